@@ -1,0 +1,29 @@
+# Every dependency comes from Debian's packages (scripts/setup installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Bullet's own CMake config on Debian is broken; pkg-config's float build is the one.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+
+# stb is header-only; its headers warn under -Wextra, so they are SYSTEM includes.
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(vz_stb INTERFACE)
+target_include_directories(vz_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
+
+if(VZ_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(VZ_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,78 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace vz {
+
+GameObject::GameObject(std::string name, Scene* scene)
+    : name_(std::move(name)), scene_(scene), transform_(std::make_unique<Transform>(*this)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_layer(int layer) {
+  if (layer < 0 || layer > 31) {
+    LogError("GameObject '" + name_ + "': layer " + std::to_string(layer) + " is outside 0..31");
+    return;
+  }
+  if (layer == layer_) return;
+  layer_ = layer;
+  layerChanged.Raise(*this);
+  AnyLayerChanged().Raise(*this);
+}
+
+Event<GameObject&>& GameObject::AnyLayerChanged() {
+  static Event<GameObject&> event;
+  return event;
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  Transform* p = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+  for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy_;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  if (was == activeInHierarchy_ || pendingDestroy_) return;
+  if (activeInHierarchy_) {
+    World::Activate(*this);
+  } else {
+    World::Deactivate(*this);
+  }
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> c, bool fixed, bool update, bool late) {
+  c->gameObject_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  World::OnComponentAttached(ref, fixed, update, late);
+  return ref;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (GameObject* go : World::LiveObjects()) {
+    if (go->activeInHierarchy() && go->name() == name) return go;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* go : World::LiveObjects()) {
+    if (go->activeInHierarchy() && go->tag() == tag) return go;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : World::LiveObjects()) {
+    if (go->activeInHierarchy() && go->tag() == tag) out.push_back(go);
+  }
+  return out;
+}
+
+}  // namespace vz

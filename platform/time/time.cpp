@@ -1,0 +1,66 @@
+#include "platform/time/time.h"
+
+#include <algorithm>
+
+namespace vz {
+namespace {
+
+struct Clock {
+  float delta = 0, unscaledDelta = 0;
+  double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
+  double accumulator = 0;
+  float scale = 1;
+  int frames = 0;
+  bool inFixed = false;
+};
+
+Clock& C() {
+  static Clock clock;
+  return clock;
+}
+
+}  // namespace
+
+float Time::deltaTime() { return C().inFixed ? fixedDeltaTime() : C().delta; }
+float Time::unscaledDeltaTime() { return C().unscaledDelta; }
+float Time::time() { return static_cast<float>(C().inFixed ? C().fixedTime : C().time); }
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(C().realtime); }
+float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
+float Time::timeScale() { return C().scale; }
+void Time::set_timeScale(float scale) { C().scale = std::max(0.0f, scale); }
+int Time::frameCount() { return C().frames; }
+bool Time::inFixedStep() { return C().inFixed; }
+
+void Time::BeginFrame(float realDelta) {
+  Clock& c = C();
+  realDelta = std::max(0.0f, realDelta);
+  // A stall must not explode the physics: the scaled clock never jumps more than this.
+  float clamped = std::min(realDelta, maximumDeltaTime());
+  c.unscaledDelta = realDelta;
+  c.delta = clamped * c.scale;
+  c.time += c.delta;
+  c.unscaledTime += realDelta;
+  c.realtime += realDelta;
+  c.accumulator += c.delta;
+  ++c.frames;
+}
+
+bool Time::NextFixedStep() {
+  Clock& c = C();
+  // A hair of tolerance so 0.02 accumulated from float frame times is not lost.
+  if (c.accumulator + 1e-7 < fixedDeltaTime()) {
+    c.inFixed = false;
+    return false;
+  }
+  c.accumulator -= fixedDeltaTime();
+  c.fixedTime += fixedDeltaTime();
+  c.inFixed = true;
+  return true;
+}
+
+void Time::EndFixedSteps() { C().inFixed = false; }
+
+void Time::Reset() { C() = Clock{}; }
+
+}  // namespace vz
