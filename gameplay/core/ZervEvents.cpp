@@ -1,0 +1,22 @@
+#include "gameplay/core/ZervEvents.h"
+
+
+void ZervEvents::ClearAll() {
+  for (Event* e : {&GameStart, &GameUpdate, &GameTimeOut, &GameSuccess, &GameFail, &PopProgressPanel,
+                   &OnHammerScaleChanged, &OnHammerPowerChanged, &CheckAffordMoney, &EndlessStaminaAdPopped,
+                   &EndlessStaminaPanelClosed, &EndlessStaminaAdWatched, &EndlessStaminaTimeEnd,
+                   &GoldenHammerAdPopped, &GoldenHammerPanelClosed, &GoldenHammerAdWatched, &GoldenHammerTimeEnd,
+                   &EndlessStaminaAdCancelled, &GoldenHammerAdCancelled, &NoThanksButtonClicked,
+                   &OutOfStaminaPanelPopped, &OutOfStaminaPanelClosed, &OutOfStaminaPanelAdWatched,
+                   &HammerCollisionActivate, &VibrationButtonClick, &StaminaUp, &PowerUp, &LeaderboardOpened,
+                   &OnRewardedAdCancelled}) {
+    e->Clear();
+  }
+  OnHammerThrowed.Clear();
+}
+
+void ZervEvents::Awake() { ClearAll(); }
+
+void ZervEvents::Start() {}
+
+void ZervEvents::Update() { GameUpdate.Raise(); }

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/core/Globals.h"
+#include "gameplay/core/Singleton.h"
+#include "gameplay/core/ZervEvents.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/time/time.h"
+
+using namespace vz;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Subscriber : Component {
+  std::string id;
+  void Start() override {
+    ZervEvents::GameSuccess.Add(this, &Subscriber::OnSuccess);
+    ZervEvents::OnHammerThrowed.Add(this, &Subscriber::OnThrow);
+  }
+  void OnSuccess() { g_calls.push_back(id + ".success"); }
+  void OnThrow(int count) { g_calls.push_back(id + ".throw" + std::to_string(count)); }
+};
+
+// Unsubscribes itself inside the raise, like the level flow does on a win.
+struct Leaver : Component {
+  void Start() override { ZervEvents::GameSuccess.Add(this, &Leaver::OnSuccess); }
+  void OnSuccess() {
+    g_calls.push_back("leaver.success");
+    ZervEvents::GameSuccess.Remove(this, &Leaver::OnSuccess);
+  }
+};
+
+struct Manager : Singleton<Manager> {};
+
+struct FrameCounter {
+  int frames = 0;
+  void OnUpdate() { ++frames; }
+};
+
+class Hub : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    SceneManager::ClearRegistry();
+    Time::Reset();
+    Globals::ResetForTests();
+    ZervEvents::ClearAll();
+    g_calls.clear();
+    SceneManager::Register(1, "Game", [this] {
+      ++loads;
+      CreateGameObject("hub").AddComponent<ZervEvents>();
+      CreateGameObject("leaver").AddComponent<Leaver>();
+      CreateGameObject("sub").AddComponent<Subscriber>().id = "sub" + std::to_string(loads);
+      CreateGameObject("manager").AddComponent<Manager>();
+    });
+  }
+  void TearDown() override {
+    World::Reset();
+    SceneManager::ClearRegistry();
+    ZervEvents::ClearAll();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
+  }
+  int loads = 0;
+};
+
+TEST_F(Hub, ASelfRemovingHandlerDoesNotStopTheOthersOfTheSameRaise) {
+  SceneManager::LoadSceneNow(1);
+  Frames(1);
+  ZervEvents::GameSuccess.Raise();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"leaver.success", "sub1.success"}));
+  g_calls.clear();
+  ZervEvents::GameSuccess.Raise();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"sub1.success"}));
+}
+
+TEST_F(Hub, AReloadLeavesNoHandlerOfThePreviousScene) {
+  SceneManager::LoadSceneNow(1);
+  Frames(1);
+  // A handler its owner never removes, and one of an object that outlives the scene.
+  FrameCounter stray;
+  ZervEvents::GameUpdate.Add(&stray, &FrameCounter::OnUpdate);
+  SceneManager::LoadScene(1);
+  Frames(2);
+  ZervEvents hub;
+  hub.GameSuccessEvent();
+  hub.HammerThrowedEvent(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"leaver.success", "sub2.success", "sub2.throw1"}));
+  EXPECT_EQ(stray.frames, 0);
+}
+
+TEST_F(Hub, GameUpdateIsRaisedOncePerFrame) {
+  SceneManager::LoadSceneNow(1);
+  Frames(1);
+  FrameCounter counter;
+  ZervEvents::GameUpdate.Add(&counter, &FrameCounter::OnUpdate);
+  Frames(5);
+  EXPECT_EQ(counter.frames, 5);
+  ZervEvents::GameUpdate.Remove(&counter, &FrameCounter::OnUpdate);
+}
+
+TEST_F(Hub, RaisingAnEventWithoutSubscribersChangesNothing) {
+  ZervEvents hub;
+  hub.VibrationButtonClickEvent();
+  hub.GameTimeOutEvent();
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(Hub, SingletonIsNothingBeforeRegistrationAndAfterItsSceneIsGone) {
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  SceneManager::LoadSceneNow(1);
+  Manager* first = Manager::Instance();
+  ASSERT_NE(first, nullptr);
+  SceneManager::LoadSceneNow(1);
+  EXPECT_NE(Manager::Instance(), nullptr);
+  World::Reset();
+  EXPECT_EQ(Manager::Instance(), nullptr);
+}
+
+TEST(GlobalsDefaults, FreshRunValues) {
+  Globals::ResetForTests();
+  EXPECT_EQ(Globals::goldenHammerBuff, 3);
+  EXPECT_EQ(Globals::forRateUs, 0);
+  EXPECT_FALSE(Globals::isVibrationEnable);
+  EXPECT_FALSE(Globals::isSoundEnable);
+}
+
+}  // namespace
