@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/app/application.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/scene.h"
@@ -34,6 +35,7 @@ int RunGame(const CommandLine& o) {
   run.height = o.height;
   if (!o.headless) vz::Log("no window yet: running the headless loop on the start-up scene");
 
+  vz::StartPlatform(vz::PlatformOptions{run.headless});
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
   int status = vz::Application::Run(run, nullptr);

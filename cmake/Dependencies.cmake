@@ -14,9 +14,12 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 
 # stb is header-only; its headers warn under -Wextra, so they are SYSTEM includes.
+# Debian's libstb carries the compiled implementations: nobody defines STB_*_IMPLEMENTATION.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(VZ_STB_LIBRARY stb REQUIRED)
 add_library(vz_stb INTERFACE)
 target_include_directories(vz_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(vz_stb INTERFACE ${VZ_STB_LIBRARY})
 
 find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
 

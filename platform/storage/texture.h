@@ -1,0 +1,49 @@
+#pragma once
+// A texture read from a PNG file, kept in memory for pixel reads. Rows are stored from
+// the bottom of the picture up, so (0, 0) is its lower-left pixel.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/color.h"
+
+namespace vz {
+
+// One pixel as four bytes, laid out r, g, b, a in memory.
+struct Color32 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend constexpr bool operator==(const Color32&, const Color32&) = default;
+};
+static_assert(sizeof(Color32) == 4, "pixels are packed RGBA8");
+
+class Texture2D {
+ public:
+  // `pixels` are width * height, bottom row first (padded with clear pixels if short).
+  Texture2D(int width, int height, std::vector<Color32> pixels);
+
+  // nullptr, with a logged error naming the file, when it is missing or not a picture.
+  static std::unique_ptr<Texture2D> FromPng(const std::filesystem::path& file);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Coordinates outside the texture are clamped to its edge.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  // Bottom row first, left to right.
+  std::span<const Color32> GetPixels32() const { return pixels_; }
+  // The same pixels as RGBA8 bytes, for uploading or fast sampling.
+  const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+
+  std::string name;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace vz
