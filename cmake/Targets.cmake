@@ -33,7 +33,7 @@ function(vz_test target)
   vz_warnings(${target})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VZ_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;VZ_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

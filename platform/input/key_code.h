@@ -1,0 +1,18 @@
+#pragma once
+// Keys by the symbol they type (layout-aware), as the debug keys name them.
+namespace vz {
+
+enum class KeyCode {
+  None,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Space, Return, Escape, Backspace, Tab,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count  // not a key
+};
+
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
+
+}  // namespace vz
