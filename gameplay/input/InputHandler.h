@@ -1,0 +1,30 @@
+#pragma once
+// Turns the primary pointer button into four class-level events while a level is played
+// (from GameStart until GameTimeOut or until the component is disabled). The events are
+// never cleared, so every subscriber removes its handlers when it is disabled.
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/math/math.h"
+
+class InputHandler : public vz::Component {
+ public:
+  using PointerEvent = vz::Event<vz::Vector3>;
+  static inline PointerEvent PointerPressed;
+  static inline PointerEvent PointerPressing;
+  static inline PointerEvent PointerMoved;
+  static inline PointerEvent PointerRemoved;
+
+  vz::Vector3 lastMousePosition{0, 0, 0};
+
+  void Start() override;
+  void OnDisable() override;
+
+  void OnStart();
+  void OnTimeOut();
+  void OnUpdate();
+
+  bool pressed() const { return _pressed; }
+
+ private:
+  bool _pressed = false;
+};

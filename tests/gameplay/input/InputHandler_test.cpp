@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/core/Globals.h"
+#include "gameplay/core/ZervEvents.h"
+#include "gameplay/input/InputHandler.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
+#include "platform/time/time.h"
+
+using namespace vz;
+
+namespace {
+
+struct Recorder {
+  std::vector<std::string> seen;
+  void Pressed(Vector3 p) { seen.push_back("pressed " + Text(p)); }
+  void Pressing(Vector3 d) { seen.push_back("pressing " + Text(d)); }
+  void Moved(Vector3 d) { seen.push_back("moved " + Text(d)); }
+  void Removed(Vector3 p) { seen.push_back("removed " + Text(p)); }
+  static std::string Text(Vector3 v) {
+    return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
+  }
+};
+
+class PointerInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Time::Reset();
+    ZervEvents::ClearAll();
+    Globals::ResetForTests();
+    input::Initialize();
+    input::Reset();
+    {
+      BuildScope scope;
+      CreateGameObject("hub").AddComponent<ZervEvents>();
+      handler = &CreateGameObject("input").AddComponent<InputHandler>();
+    }
+    InputHandler::PointerPressed.Add(&rec, &Recorder::Pressed);
+    InputHandler::PointerPressing.Add(&rec, &Recorder::Pressing);
+    InputHandler::PointerMoved.Add(&rec, &Recorder::Moved);
+    InputHandler::PointerRemoved.Add(&rec, &Recorder::Removed);
+    Frames(1);
+  }
+  void TearDown() override {
+    InputHandler::PointerPressed.Clear();
+    InputHandler::PointerPressing.Clear();
+    InputHandler::PointerMoved.Clear();
+    InputHandler::PointerRemoved.Clear();
+    input::StopScripts();
+    World::Reset();
+    ZervEvents::ClearAll();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
+  }
+  void Run(const input::Script& s) {
+    input::Play(s);
+    Frames(input::pendingScriptFrames() + 1);
+  }
+  InputHandler* handler = nullptr;
+  Recorder rec;
+};
+
+TEST_F(PointerInput, NothingIsReportedBeforeGameStart) {
+  Run(input::Script().Press({100, 100}).Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+}
+
+TEST_F(PointerInput, AGestureRaisesPressHoldMoveAndRelease) {
+  ZervEvents::GameStart.Raise();
+  Run(input::Script().Press({100, 200}).Wait().MoveTo({110, 230}).Wait().Wait().Release());
+  std::vector<std::string> expected = {"pressed 100,200", "pressing 0,0",  // the press frame holds too
+                                       "pressing 10,30", "moved 10,30",    // the drag
+                                       "pressing 0,0",                     // held still: no move
+                                       "removed 110,230"};
+  EXPECT_EQ(rec.seen, expected);
+}
+
+TEST_F(PointerInput, TheVibrationSwitchGuardSilencesTheTouchButALaterReleaseCounts) {
+  ZervEvents::GameStart.Raise();
+  Run(input::Script().Press({1, 1}).Wait().Release());  // the first accepted press
+  rec.seen.clear();
+  Globals::vibrationButtonClicked = true;
+  input::Play(input::Script().Press({5, 5}).Wait());
+  Frames(2);
+  EXPECT_TRUE(rec.seen.empty());
+  Globals::vibrationButtonClicked = false;
+  Run(input::Script().Release());
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"removed 5,5"}));
+}
+
+TEST_F(PointerInput, HoldsAndReleasesWaitForTheFirstAcceptedPress) {
+  // The start tap's release is not reported: polling began after its press.
+  input::Play(input::Script().Press({3, 3}));
+  Frames(1);
+  ZervEvents::GameStart.Raise();
+  Run(input::Script().Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+}
+
+TEST_F(PointerInput, TimeOutAndDisablingStopThePolling) {
+  ZervEvents::GameStart.Raise();
+  ZervEvents::GameTimeOut.Raise();
+  Run(input::Script().Press({1, 1}).Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+  ZervEvents::GameStart.Raise();
+  handler->set_enabled(false);
+  Run(input::Script().Press({1, 1}).Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+}
+
+}  // namespace
