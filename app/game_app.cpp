@@ -8,6 +8,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/scene.h"
 #include "platform/math/random.h"
+#include "platform/services/remote_config_service.h"
 #include "scenes/scenes.h"
 
 namespace varovazu {
@@ -25,6 +26,7 @@ int RunGame(const CommandLine& o) {
   if (!o.dataDir.empty()) vz::paths::SetDataDir(o.dataDir);
   vz::SetVerbose(o.verbose);
   vz::SetLogFile(vz::paths::DataDir() / "varovazu.log");
+  vz::services::RemoteConfigService::SetUrl(o.remoteConfigUrl);
   vz::Random::InitState(o.seed.value_or(0x5EED));
 
   vz::RunOptions run;

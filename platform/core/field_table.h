@@ -10,7 +10,9 @@
 //       static const auto table = vz::FieldTable<Hammer>()
 //           .Add("power", &Hammer::power).Add("radii", &Hammer::radii).Add("name", &Hammer::name);
 //       return table; } };
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -66,11 +68,21 @@ struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Json& j, T& out) {
     if (!j.is_number()) return false;
     double v = j.get<double>();
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) return false;
     out = static_cast<T>(v);
     return true;
   }
-  static Json Write(T v) { return v; }
+  // A float is written with the shortest digits that read back as the same float
+  // (0.6f as 0.6, not 0.6000000238418579).
+  static Json Write(T v) {
+    if constexpr (std::is_same_v<T, float>) {
+      char buf[32];
+      auto res = std::to_chars(buf, buf + sizeof buf, v);
+      return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+    } else {
+      return v;
+    }
+  }
 };
 
 template <>

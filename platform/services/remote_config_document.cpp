@@ -1,0 +1,25 @@
+#include "platform/services/remote_config_document.h"
+
+namespace vz::services {
+
+std::string RawValueText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<RemoteValues> ParseRemoteDocument(std::string_view text, std::string& error) {
+  const Json document = Json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    error = "the document is not valid JSON";
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    error = "the document is not a JSON object of remote keys";
+    return std::nullopt;
+  }
+  RemoteValues values;
+  for (const auto& [key, value] : document.items()) values[key] = RawValueText(value);
+  return values;
+}
+
+}  // namespace vz::services

@@ -1,0 +1,203 @@
+#include "platform/services/remote_config_service.h"
+
+#include <chrono>
+#include <set>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/services/url_fetch.h"
+
+namespace vz::services {
+namespace {
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string& UrlSetting() {
+  static std::string url;
+  return url;
+}
+
+bool& SetUpFails() {
+  static bool fails = false;
+  return fails;
+}
+
+template <class Done, class Result>
+void Deliver(Done done, Result result) {
+  main_thread::Post([done = std::move(done), result = std::move(result)] {
+    if (done) done(result);
+  });
+}
+
+}  // namespace
+
+std::string_view ToString(FetchStatus status) {
+  switch (status) {
+    case FetchStatus::NotFetched: return "not fetched";
+    case FetchStatus::Pending: return "pending";
+    case FetchStatus::Fetched: return "fetched and activated";
+    case FetchStatus::FromCache: return "cached values still fresh, not fetched";
+    case FetchStatus::NoSource: return "no source";
+    case FetchStatus::Failed: return "failed";
+  }
+  return "unknown";
+}
+
+RemoteConfigService::RemoteConfigService() {
+  // Touching the main-thread queue first makes it outlive this object, whose worker
+  // may still post while the program ends.
+  main_thread::Post([] {});
+}
+
+RemoteConfigService::~RemoteConfigService() {
+  if (worker_.joinable()) worker_.join();
+}
+
+RemoteConfigService& RemoteConfigService::Instance() {
+  static RemoteConfigService service;
+  return service;
+}
+
+RemoteConfigService* RemoteConfigService::DefaultInstance() {
+  if (SetUpFails()) return nullptr;
+  RemoteConfigService& service = Instance();
+  service.Start();
+  return &service;
+}
+
+void RemoteConfigService::SetUrl(std::string url) {
+  const RemoteConfigService& service = Instance();
+  if (service.started_ && service.url_ != url) {
+    LogWarning("remote configuration: the URL was set after the service started; it applies from the next start");
+  }
+  UrlSetting() = std::move(url);
+}
+std::string RemoteConfigService::Url() { return UrlSetting(); }
+
+void RemoteConfigService::Start() {
+  if (started_) return;
+  started_ = true;
+  url_ = UrlSetting();
+  if (url_.empty()) return;
+  cache_ = ReadActivatedConfig(RemoteConfigCacheFile());
+  if (cache_ && cache_->url != url_) cache_.reset();
+  if (cache_) active_ = cache_->values;
+}
+
+void RemoteConfigService::SetConfigSettingsAsync(const RemoteConfigSettings& settings,
+                                                 std::function<void(bool ok)> done) {
+  settings_ = settings;
+  Deliver(std::move(done), true);
+}
+
+void RemoteConfigService::SetDefaultsAsync(RemoteValues defaults, std::function<void(bool ok)> done) {
+  defaults_ = std::move(defaults);
+  Deliver(std::move(done), true);
+}
+
+void RemoteConfigService::FetchAndActivateAsync(std::function<void(const FetchResult&)> done) {
+  if (url_.empty()) {
+    lastStatus_ = FetchStatus::NoSource;
+    Deliver(std::move(done), FetchResult{FetchStatus::NoSource, "no remote configuration URL"});
+    return;
+  }
+  if (lastStatus_ != FetchStatus::Pending && CacheIsFresh()) {
+    active_ = cache_->values;
+    lastStatus_ = FetchStatus::FromCache;
+    Deliver(std::move(done), FetchResult{FetchStatus::FromCache, url_});
+    return;
+  }
+  waiting_.push_back(std::move(done));
+  if (lastStatus_ == FetchStatus::Pending) return;  // joins the fetch under way
+  lastStatus_ = FetchStatus::Pending;
+  StartWorker();
+}
+
+bool RemoteConfigService::CacheIsFresh() const {
+  if (!cache_) return false;
+  const std::int64_t age = NowMs() - cache_->fetchTimeMs;
+  return age >= 0 && static_cast<std::uint64_t>(age) < settings_.minimumFetchIntervalInMilliseconds;
+}
+
+void RemoteConfigService::StartWorker() {
+  if (worker_.joinable()) worker_.join();  // the previous fetch has delivered already
+  const unsigned generation = generation_;
+  try {
+    worker_ = std::thread([url = url_, timeout = settings_.fetchTimeoutInMilliseconds, generation] {
+      FetchedText fetched = FetchUrl(url, timeout);
+      main_thread::Post([generation, fetched = std::move(fetched)]() mutable {
+        Instance().OnFetched(generation, fetched.ok, std::move(fetched.body), std::move(fetched.error));
+      });
+    });
+  } catch (const std::system_error& e) {
+    main_thread::Post([generation, error = std::string("no worker thread: ") + e.what()] {
+      Instance().OnFetched(generation, false, {}, error);
+    });
+  }
+}
+
+void RemoteConfigService::OnFetched(unsigned generation, bool ok, std::string body, std::string error) {
+  if (generation != generation_) return;
+  FetchResult result = Activate(ok, std::move(body), std::move(error));
+  lastStatus_ = result.status;
+  std::vector<std::function<void(const FetchResult&)>> waiting;
+  waiting.swap(waiting_);
+  for (auto& done : waiting) {
+    if (done) done(result);
+  }
+}
+
+FetchResult RemoteConfigService::Activate(bool ok, std::string body, std::string error) {
+  if (!ok) return {FetchStatus::Failed, url_ + ": " + error};
+  std::optional<RemoteValues> values = ParseRemoteDocument(body, error);
+  if (!values) {
+    LogError("remote configuration " + url_ + ": " + error + "; nothing activated");
+    return {FetchStatus::Failed, url_ + ": " + error};
+  }
+  active_ = *values;
+  cache_ = ActivatedConfig{url_, NowMs(), std::move(*values)};
+  WriteActivatedConfig(RemoteConfigCacheFile(), *cache_);
+  const std::size_t count = active_.size();
+  return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + url_};
+}
+
+std::vector<std::string> RemoteConfigService::GetKeysByPrefix(std::string_view prefix) const {
+  std::set<std::string> keys;
+  for (const RemoteValues* values : {&active_, &defaults_}) {
+    for (auto it = values->lower_bound(std::string(prefix)); it != values->end() && it->first.starts_with(prefix);
+         ++it) {
+      keys.insert(it->first);
+    }
+  }
+  return {keys.begin(), keys.end()};
+}
+
+std::optional<std::string> RemoteConfigService::GetValue(std::string_view key) const {
+  for (const RemoteValues* values : {&active_, &defaults_}) {
+    if (auto it = values->find(std::string(key)); it != values->end()) return it->second;
+  }
+  return std::nullopt;
+}
+
+void RemoteConfigService::ResetForTests() {
+  RemoteConfigService& s = Instance();
+  if (s.worker_.joinable()) s.worker_.join();
+  ++s.generation_;
+  s.started_ = false;
+  s.url_.clear();
+  s.settings_ = {};
+  s.active_.clear();
+  s.defaults_.clear();
+  s.cache_.reset();
+  s.lastStatus_ = FetchStatus::NotFetched;
+  s.waiting_.clear();
+  SetUpFails() = false;
+}
+
+void RemoteConfigService::SimulateSetUpFailure(bool on) { SetUpFails() = on; }
+
+}  // namespace vz::services

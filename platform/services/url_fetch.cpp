@@ -1,0 +1,63 @@
+#include "platform/services/url_fetch.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace vz::services {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Body {
+  std::string text;
+  bool tooLarge = false;
+};
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* body = static_cast<Body*>(user);
+  const std::size_t bytes = size * count;
+  if (body->text.size() + bytes > kMaxFetchedBytes) {
+    body->tooLarge = true;
+    return 0;  // makes curl stop with a write error
+  }
+  body->text.append(data, bytes);
+  return bytes;
+}
+
+void Configure(CURL* curl, const std::string& url, std::uint64_t timeoutMilliseconds, Body& body) {
+  const long timeout = static_cast<long>(timeoutMilliseconds);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+}
+
+}  // namespace
+
+FetchedText FetchUrl(const std::string& url, std::uint64_t timeoutMilliseconds) {
+  InitCurlOnce();
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return {false, {}, "libcurl could not start a transfer"};
+  Body body;
+  char detail[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, detail);
+  Configure(curl.get(), url, timeoutMilliseconds, body);
+  const CURLcode code = curl_easy_perform(curl.get());
+  if (body.tooLarge) return {false, {}, "the answer is larger than " + std::to_string(kMaxFetchedBytes) + " bytes"};
+  if (code != CURLE_OK) return {false, {}, detail[0] ? detail : curl_easy_strerror(code)};
+  return {true, std::move(body.text), {}};
+}
+
+}  // namespace vz::services
