@@ -1,5 +1,7 @@
 #include "gameplay/core/ZervEvents.h"
 
+#include "gameplay/feedback/EffectManager.h"
+
 
 void ZervEvents::ClearAll() {
   for (Event* e : {&GameStart, &GameUpdate, &GameTimeOut, &GameSuccess, &GameFail, &PopProgressPanel,
@@ -17,6 +19,8 @@ void ZervEvents::ClearAll() {
 
 void ZervEvents::Awake() { ClearAll(); }
 
-void ZervEvents::Start() {}
+void ZervEvents::Start() {
+  if (EffectManager* effects = EffectManager::Instance.get()) effects->Initialize();
+}
 
 void ZervEvents::Update() { GameUpdate.Raise(); }

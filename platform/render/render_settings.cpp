@@ -1,0 +1,24 @@
+#include "platform/render/render_settings.h"
+
+namespace vz {
+namespace {
+
+struct Settings {
+  Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
+  std::shared_ptr<Material> skybox;
+};
+
+Settings& S() {
+  static Settings s;
+  return s;
+}
+
+}  // namespace
+
+Color RenderSettings::ambientLight() { return S().ambient; }
+void RenderSettings::set_ambientLight(const Color& c) { S().ambient = c; }
+std::shared_ptr<Material> RenderSettings::skybox() { return S().skybox; }
+void RenderSettings::set_skybox(std::shared_ptr<Material> sky) { S().skybox = std::move(sky); }
+void RenderSettings::Reset() { S() = Settings{}; }
+
+}  // namespace vz

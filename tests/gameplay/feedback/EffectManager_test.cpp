@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/core/ZervEvents.h"
+#include "gameplay/feedback/EffectManager.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/render/particle_system.h"
+#include "platform/time/time.h"
+
+using namespace vz;
+
+namespace {
+
+class Effects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    SceneManager::ClearRegistry();
+    Time::Reset();
+    ZervEvents::ClearAll();
+    // The effect manager comes with every game scene; only the first one lives on.
+    SceneManager::Register(1, "Game", [this] {
+      CreateGameObject("hub").AddComponent<ZervEvents>();
+      GameObject& pelvis = CreateGameObject("pelvis");
+      pelvis.set_tag("Vuvi Pelvis");
+      pelvis.transform().set_position({2, 1, 3});
+      GameObject& holder = CreateGameObject("effects");
+      EffectManager& manager = holder.AddComponent<EffectManager>();
+      for (int i = 0; i < 3; ++i) {
+        GameObject& burst = CreateGameObject("burst", &holder.transform());
+        auto& ps = burst.AddComponent<ParticleSystem>();
+        ps.main.playOnAwake = false;
+        ps.main.loop = false;
+        manager.staminaEff.emplace_back(&ps);
+        systems.emplace_back(&ps);
+      }
+    });
+  }
+  void TearDown() override {
+    World::Reset();
+    SceneManager::ClearRegistry();
+    ZervEvents::ClearAll();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
+  }
+  std::vector<Ref<ParticleSystem>> systems;
+};
+
+TEST_F(Effects, BurstsCycleThroughTheSystemsAcrossScenes) {
+  SceneManager::LoadSceneNow(1);
+  Frames(1);
+  ASSERT_TRUE(EffectManager::Instance);
+  for (int i = 0; i < 3; ++i) ZervEvents::PowerUp.Raise();
+  EXPECT_EQ(EffectManager::Instance->burstsPlayed(), 3);
+  EXPECT_TRUE(systems[0]->isPlaying());
+  Vector3 at = systems[0]->transform().position();
+  EXPECT_FLOAT_EQ(at.x, 2.0f);
+  EXPECT_FLOAT_EQ(at.y, -9.0f);
+  EXPECT_FLOAT_EQ(at.z, 3.0f);
+
+  SceneManager::LoadSceneNow(1);  // a second manager arrives and goes
+  Frames(2);
+  ZervEvents::PowerUp.Raise();
+  EXPECT_EQ(EffectManager::Instance->burstsPlayed(), 4);  // one subscription per scene
+  EXPECT_TRUE(systems[0]);
+}
+
+}  // namespace
