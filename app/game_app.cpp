@@ -1,17 +1,60 @@
 #include "app/game_app.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "platform/app/application.h"
 #include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/scene.h"
+#include "platform/input/sdl_input.h"
 #include "platform/math/random.h"
+#include "platform/render/screen.h"
 #include "platform/services/remote_config_service.h"
+#include "platform/window/window.h"
+#include "platform/window/window_display.h"
 #include "scenes/scenes.h"
 
 namespace varovazu {
+namespace {
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// The pointer maps window pixels to the game's screen through the letterbox.
+void FeedInputTheLayout() {
+  vz::PixelRect v = vz::Window::windowViewport();
+  vz::input::SetScreenSize(vz::Screen::width(), vz::Screen::height());
+  vz::input::SetViewport(v.x, v.y, v.width, v.height);
+}
+
+// A window (or an off-screen surface for screenshots without a display); none when
+// headless. Null means the loop runs headless.
+std::unique_ptr<vz::WindowDisplay> OpenDisplay(const CommandLine& o) {
+  vz::WindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.headless = o.headless;
+  w.offscreen = !HasDisplay();
+  if (o.headless) {
+    vz::Window::Open(w);  // no window: the screen still gets its size
+    return nullptr;
+  }
+  if (!vz::Window::Open(w)) {
+    vz::LogError("no window could be opened: running headless");
+    return nullptr;
+  }
+  vz::Window::SetLayoutListener(FeedInputTheLayout);
+  FeedInputTheLayout();
+  return std::make_unique<vz::WindowDisplay>(&vz::input::HandleSdlEvent);
+}
+
+}  // namespace
 
 int RunGame(const CommandLine& o) {
   if (o.help) {
@@ -30,17 +73,19 @@ int RunGame(const CommandLine& o) {
   vz::Random::InitState(o.seed.value_or(0x5EED));
 
   vz::RunOptions run;
-  run.headless = true;  // the window arrives with the rendering layer
+  run.headless = o.headless;
   run.frames = o.frames;
   run.screenshot = o.screenshot;
   run.width = o.width;
   run.height = o.height;
-  if (!o.headless) vz::Log("no window yet: running the headless loop on the start-up scene");
 
-  vz::StartPlatform(vz::PlatformOptions{run.headless});
+  std::unique_ptr<vz::WindowDisplay> display = OpenDisplay(o);
+  if (!display && !o.screenshot.empty()) vz::LogError("--screenshot needs rendering: no picture will be written");
+  vz::StartPlatform(vz::PlatformOptions{display == nullptr});
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
-  int status = vz::Application::Run(run, nullptr);
+  int status = vz::Application::Run(run, display.get());
+  vz::Window::Close();
   vz::CloseLogFile();
   return status;
 }
