@@ -1,0 +1,88 @@
+// Delivery half of the contact tracker: calling the receivers of each event.
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/contact_tracker.h"
+#include "platform/physics/internal/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace vz::physics::detail {
+namespace {
+
+// The collider's own object, then its body's object when that is another one. A receiver
+// is skipped from the moment the pair goes stale or the receiver's object goes inactive.
+template <class Valid, class Call>
+void ForEachReceiver(Collider& self, Valid valid, Call call) {
+  GameObject* objects[2] = {&self.gameObject(), nullptr};
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+  for (GameObject* go : objects) {
+    if (!go || !valid()) return;
+    const auto& components = go->components();
+    std::size_t count = components.size();  // components added by a handler wait for the next event
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+      if (!valid() || !go->activeInHierarchy()) break;
+      call(*components[i]);
+    }
+  }
+}
+
+}  // namespace
+
+bool ContactTracker::Valid(const Event& e) const { return ColliderSlots::Get(e.a) && ColliderSlots::Get(e.b); }
+
+void ContactTracker::Deliver() {
+  delivering_ = true;
+  for (const Event& e : events_) {
+    bool trigger = e.type == Type::TriggerEnter || e.type == Type::TriggerExit;
+    for (bool sideA : {true, false}) {
+      if (!Valid(e)) break;
+      if (trigger) {
+        DeliverTrigger(e, sideA);
+      } else {
+        DeliverCollision(e, sideA);
+      }
+    }
+  }
+  delivering_ = false;
+  events_.clear();
+}
+
+void ContactTracker::DeliverCollision(const Event& e, bool sideA) {
+  Collider* self = ColliderSlots::Get(sideA ? e.a : e.b);
+  Collider* other = ColliderSlots::Get(sideA ? e.b : e.a);
+  PhysicsWorld& world = PhysicsWorld::Get();
+  scratch_.Reset(Collision::Source{e.manifold, sideA == e.aIsBody0, self});
+  scratch_.collider = other;
+  scratch_.gameObject = &other->gameObject();
+  scratch_.rigidbody = other->attachedRigidbody();
+  scratch_.relativeVelocity = world.PreStepVelocity(*other) - world.PreStepVelocity(*self);
+  Type type = e.type;
+  ForEachReceiver(
+      *self, [&] { return Valid(e); },
+      [&](Component& c) {
+        if (type == Type::CollisionEnter) {
+          c.OnCollisionEnter(scratch_);
+        } else if (type == Type::CollisionStay) {
+          c.OnCollisionStay(scratch_);
+        } else {
+          c.OnCollisionExit(scratch_);
+        }
+      });
+}
+
+void ContactTracker::DeliverTrigger(const Event& e, bool sideA) {
+  Collider* self = ColliderSlots::Get(sideA ? e.a : e.b);
+  ColliderId otherId = sideA ? e.b : e.a;
+  bool enter = e.type == Type::TriggerEnter;
+  ForEachReceiver(
+      *self, [&] { return Valid(e); },
+      [&](Component& c) {
+        Collider& other = *ColliderSlots::Get(otherId);
+        if (enter) {
+          c.OnTriggerEnter(other);
+        } else {
+          c.OnTriggerExit(other);
+        }
+      });
+}
+
+}  // namespace vz::physics::detail

@@ -1,0 +1,45 @@
+#include "platform/physics/internal/dynamics_world.h"
+
+namespace vz::physics::detail {
+
+void DynamicsWorld::AddObject(btCollisionObject& object) {
+  object.setUserIndex2(-1);
+  // All filter bits set: our overlap filter callback replaces Bullet's group and mask test.
+  btCollisionWorld::addCollisionObject(&object, -1, -1);
+}
+
+void DynamicsWorld::RemoveObject(btCollisionObject& object) {
+  if (btRigidBody* body = btRigidBody::upcast(&object)) SetSimulated(*body, false);
+  btCollisionWorld::removeCollisionObject(&object);  // O(1) in the object array since 2.85
+}
+
+void DynamicsWorld::SetSimulated(btRigidBody& body, bool simulated) {
+  int index = body.getUserIndex2();
+  if (simulated == (index >= 0)) return;
+  if (simulated) {
+    body.setUserIndex2(m_nonStaticRigidBodies.size());
+    m_nonStaticRigidBodies.push_back(&body);
+    return;
+  }
+  int last = m_nonStaticRigidBodies.size() - 1;
+  btRigidBody* moved = m_nonStaticRigidBodies[last];
+  m_nonStaticRigidBodies[index] = moved;
+  moved->setUserIndex2(index);
+  m_nonStaticRigidBodies.pop_back();
+  body.setUserIndex2(-1);
+}
+
+void DynamicsWorld::StepOnce(btScalar dt) {
+  applyGravity();
+  internalSingleStepSimulation(dt);
+  clearForces();
+}
+
+bool DynamicsWorld::IsPredictive(const btPersistentManifold* manifold) const {
+  for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+    if (m_predictiveManifolds[i] == manifold) return true;
+  }
+  return false;
+}
+
+}  // namespace vz::physics::detail

@@ -1,0 +1,165 @@
+// The per-step sequence of the physics world (see physics_world.h).
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/configurable_joint.h"
+#include "platform/physics/internal/bullet.h"
+#include "platform/physics/internal/convert.h"
+#include "platform/physics/internal/layer_matrix.h"
+#include "platform/physics/internal/pair_filter.h"
+#include "platform/physics/internal/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace vz::physics::detail {
+
+void PhysicsWorld::Step(float dt) {
+  if (!bt_) return;
+  RebuildQueued();
+  CreateQueuedJoints();
+  ApplyKinematicMoves(dt);
+  sync_.Scan();
+  SettleKinematics();
+  ApplyRefilters();
+  CaptureVelocities();
+  for (ConfigurableJoint* j : joints_) ApplyJointSettings(*j);
+  bt_->world.StepOnce(dt);
+  WriteBack();
+  contacts_.Collect(bt_->world);
+  delivering_ = true;
+  contacts_.Deliver();
+  delivering_ = false;
+}
+
+void PhysicsWorld::PrepareQuery() {
+  if (!bt_) return;
+  // Rebuilding a shape frees contact data that a delivery in progress still reads.
+  if (!delivering_) RebuildQueued();
+  sync_.Scan();
+  ApplyRefilters();
+}
+
+void PhysicsWorld::RebuildQueued() {
+  if (rebuild_.empty()) return;
+  std::vector<Rigidbody*> queue;
+  queue.swap(rebuild_);
+  for (Rigidbody* rb : queue) {
+    rb->rebuildQueued_ = false;
+    if (rb->Live()) RebuildBody(*rb);
+  }
+}
+
+void PhysicsWorld::CreateQueuedJoints() {
+  if (pendingJoints_.empty()) return;
+  std::vector<ConfigurableJoint*> waiting;
+  waiting.swap(pendingJoints_);
+  for (ConfigurableJoint* j : waiting) {
+    if (CreateJoint(*j)) {
+      j->createQueued_ = false;
+    } else {
+      pendingJoints_.push_back(j);
+    }
+  }
+}
+
+void PhysicsWorld::ApplyKinematicMoves(float dt) {
+  for (Rigidbody* rb : moves_) {
+    bool move = rb->movePending_, turn = rb->moveRotationPending_;
+    rb->movePending_ = rb->moveRotationPending_ = false;
+    if (!rb->Live() || !rb->isKinematic_) continue;
+    btRigidBody& b = *rb->body_;
+    btTransform from = b.getWorldTransform();
+    Vector3 p = move ? rb->moveTarget_ : ToVz(from.getOrigin());
+    Quaternion q = turn ? rb->moveRotationTarget_ : ToVz(from.getRotation());
+    btTransform to = ToBt(p, q);
+    btVector3 v, w;
+    btTransformUtil::calculateVelocity(from, to, dt, v, w);
+    b.setWorldTransform(to);
+    b.setInterpolationWorldTransform(to);
+    b.setLinearVelocity(v);
+    b.setAngularVelocity(w);
+    rb->transform().SetPositionAndRotation(p, q);
+    sync_.MarkSeen(rb->syncIndex_);
+    rb->preStepVelocity_ = ToVz(v);
+    if (!rb->kinematicMoved_) {
+      rb->kinematicMoved_ = true;
+      movedKinematic_.push_back(rb);
+    }
+    UpdateAabb(rb->object_);
+  }
+  moves_.clear();
+}
+
+void PhysicsWorld::SettleKinematics() {
+  for (Rigidbody* rb : awakeKinematic_) {
+    rb->kinematicAwake_ = false;
+    if (rb->kinematicMoved_ || !rb->Live() || !rb->isKinematic_) continue;
+    btRigidBody& b = *rb->body_;
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    b.forceActivationState(ISLAND_SLEEPING);
+    rb->preStepVelocity_ = Vector3(0, 0, 0);
+  }
+  // Awake for this step so the solver pushes with it and wakes what it touches.
+  for (Rigidbody* rb : movedKinematic_) {
+    rb->kinematicMoved_ = false;
+    rb->kinematicAwake_ = true;
+    if (rb->Live() && rb->isKinematic_) rb->body_->forceActivationState(ACTIVE_TAG);
+  }
+  awakeKinematic_.swap(movedKinematic_);
+  movedKinematic_.clear();
+}
+
+void PhysicsWorld::ApplyRefilters() {
+  if (LayerMatrix::revision() != layerRevision_) {
+    layerRevision_ = LayerMatrix::revision();
+    auto& objects = bt_->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (auto* o = static_cast<PhysicsObject*>(objects[i]->getUserPointer())) QueueRefilter(*o);
+    }
+  }
+  for (PhysicsObject* o : refilter_) {
+    o->refilterQueued = false;
+    Repair(*o);
+  }
+  refilter_.clear();
+}
+
+void PhysicsWorld::CaptureVelocities() {
+  for (Rigidbody* rb : dynamic_) {
+    const btRigidBody& b = *rb->body_;
+    rb->awakeBeforeStep_ = b.isActive();
+    rb->preStepVelocity_ = rb->awakeBeforeStep_ ? ToVz(b.getLinearVelocity()) : Vector3(0, 0, 0);
+  }
+}
+
+namespace {
+int Depth(const Transform& t) {
+  int depth = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+}  // namespace
+
+void PhysicsWorld::WriteBack() {
+  writeBack_.clear();
+  for (Rigidbody* rb : dynamic_) {
+    if (rb->awakeBeforeStep_ || rb->body_->isActive()) writeBack_.emplace_back(Depth(rb->transform()), rb);
+  }
+  // Parents first: writing a parent moves its children's world poses.
+  std::stable_sort(writeBack_.begin(), writeBack_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [depth, rb] : writeBack_) {
+    const btTransform& t = rb->body_->getWorldTransform();
+    rb->transform().SetPositionAndRotation(ToVz(t.getOrigin()), ToVz(t.getRotation()));
+  }
+  for (auto& [depth, rb] : writeBack_) {
+    sync_.MarkSeen(rb->syncIndex_);
+    for (Collider* c : rb->members_) sync_.MarkSeen(c->syncIndex_);
+  }
+}
+
+}  // namespace vz::physics::detail
