@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/scene.h"
+#include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
 #include "platform/math/random.h"
 #include "platform/render/screen.h"
@@ -85,6 +86,7 @@ int RunGame(const CommandLine& o) {
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
   int status = vz::Application::Run(run, display.get());
+  vz::World::Reset();  // every object's destroy step, while the engine modules still stand
   vz::Window::Close();
   vz::CloseLogFile();
   return status;

@@ -8,7 +8,12 @@ namespace vz {
 GameObject::GameObject(std::string name, Scene* scene)
     : name_(std::move(name)), scene_(scene), transform_(std::make_unique<Transform>(*this)) {}
 
-GameObject::~GameObject() = default;
+// Components may look at their siblings while they go (a body gathers its colliders), so
+// every one is marked gone first and they are freed last-added first.
+GameObject::~GameObject() {
+  for (auto& c : components_) c->destroyed_ = true;
+  while (!components_.empty()) components_.pop_back();
+}
 
 void GameObject::set_layer(int layer) {
   if (layer < 0 || layer > 31) {

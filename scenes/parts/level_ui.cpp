@@ -1,0 +1,189 @@
+#include "scenes/parts/level_ui.h"
+
+#include "gameplay/core/ZervEvents.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/ui/UIdirection.h"
+#include "interface/progress/LevelPanel.h"
+#include "interface/progress/ProgressBarManager.h"
+#include "interface/wallet/PointPopUpManager.h"
+#include "platform/core/game_object.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_object.h"
+#include "scenes/parts/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using vz::Color;
+using ui::Place;
+
+const Color kInk = Color::FromBytes(40, 44, 70);
+const Color kGold = Color::FromBytes(255, 200, 60);
+const Color kGoldDeep = Color::FromBytes(236, 130, 30);
+const Color kGreen = Color::FromBytes(70, 190, 100);
+const Color kRed = Color::FromBytes(226, 80, 70);
+const Color kShade = Color(0.05f, 0.07f, 0.15f, 0.55f);
+
+void BindStart(vz::Button& button, GameManager& gm) { button.onClick.Add(&gm, &GameManager::StartPanelClicked); }
+
+vz::GameObject& StartPanel(vz::RectTransform& canvas, GameManager& gm) {
+  vz::RectTransform& panel = ui::Fill("Start Panel", canvas);
+  // The whole screen is the start button: any tap starts the level.
+  vz::Image& hit = panel.gameObject().AddComponent<vz::Image>();
+  hit.color = Color::Clear();
+  BindStart(panel.gameObject().AddComponent<vz::Button>(), gm);
+  ui::Title("Tap", panel, {ui::kBottom, {0, 360}, {900, 140}}, "TAP TO THROW", 96, Color::White(), kGold);
+  ui::Label("Hint", panel, {ui::kBottom, {0, 270}, {900, 80}}, "press, drag to aim, release", 46,
+            Color(1, 1, 1, 0.85f));
+  return panel.gameObject();
+}
+
+vz::GameObject& SuccessPanel(vz::RectTransform& canvas, GameManager& gm) {
+  vz::Image& shade = ui::FullScreenShade("Success Panel", canvas, Color(0.05f, 0.12f, 0.08f, 0.35f));
+  vz::RectTransform& panel = shade.rectTransform();
+  ui::Title("Title", panel, {ui::kCentre, {0, 360}, {1000, 200}}, "LEVEL COMPLETE!", 110, kGold, kGoldDeep);
+  vz::Button& next = ui::Button("Continue", panel, {ui::kCentre, {0, -420}, {520, 150}}, kGreen, "CONTINUE", 64);
+  next.onClick.Add(&gm, &GameManager::RestartWithDelay);
+  return panel.gameObject();
+}
+
+struct FailPanels {
+  vz::GameObject* withAd;
+  vz::GameObject* plain;
+  vz::GameObject* button;
+};
+
+FailPanels OutOfStaminaPanels(vz::RectTransform& canvas, GameManager& gm) {
+  vz::Image& shade = ui::FullScreenShade("Out Of Stamina Panel", canvas, kShade);
+  vz::RectTransform& panel = shade.rectTransform();
+  ui::Panel("Card", panel, {ui::kCentre, {0, 60}, {880, 760}}, Color::FromBytes(250, 246, 236));
+  ui::Title("Title", panel, {ui::kCentre, {0, 330}, {860, 140}}, "OUT OF THROWS", 92, kRed,
+            Color::FromBytes(170, 40, 50));
+  ui::Label("Text", panel, {ui::kCentre, {0, 170}, {800, 120}}, "The hammer is tired.", 54, kInk);
+  vz::Button& retry = ui::Button("Retry", panel, {ui::kCentre, {0, -120}, {560, 150}}, kGreen, "TRY AGAIN", 64);
+  retry.onClick.Add(&gm, &GameManager::OnRetryButtonClicked_WithoutAd);
+
+  // Shown 3 s after the pop-up: declining ends the level.
+  vz::Button& decline = ui::Button("No Thanks", panel, {ui::kCentre, {0, -320}, {420, 110}},
+                                   Color::FromBytes(150, 150, 160), "give up", 48);
+  decline.AddListener(&decline, [&gm] {
+    ZervEvents::OutOfStaminaPanelClosed.Raise();
+    gm.OnRetryButtonClicked_WithoutAd();
+  });
+
+  // The plain fail panel: the level flow only ever hides it.
+  vz::Image& plain = ui::FullScreenShade("Fail Panel", canvas, kShade);
+  return {&panel.gameObject(), &plain.gameObject(), &decline.gameObject()};
+}
+
+vz::Text& TopBar(vz::RectTransform& canvas, GameManager& gm) {
+  vz::Text& level = ui::Title("Level", canvas, {ui::kTop, {0, -70}, {900, 110}}, "Level 1", 80, Color::White(),
+                              Color::FromBytes(210, 226, 255));
+  gm.levelTMP = &level;
+  return level;
+}
+
+void Wallet(vz::RectTransform& canvas) {
+  vz::Image& chip = ui::Panel("Wallet", canvas, {ui::kTopRight, {-30, -40}, {300, 100}}, Color(0, 0, 0, 0.35f));
+  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {{0.0f, 0.5f}, {14, 0}, {72, 72}}, kGold);
+  vz::Text& total = ui::Label("Points", chip.rectTransform(), {{1.0f, 0.5f}, {-20, 0}, {200, 90}}, "0", 60,
+                              Color::White(), vz::TextAlignment::Right);
+  PointPopUpManager& wallet = chip.gameObject().AddComponent<PointPopUpManager>();
+  wallet.pointTMP = &total;
+  wallet.pointTextGO = &total.gameObject();
+  wallet.pointImageGO = &coin.gameObject();
+  // Little sparks where a knocked-off brick earns its point.
+  vz::GameObject& pops = vz::CreateGameObject("Point Pop Ups");
+  for (int i = 0; i < 6; ++i) {
+    vz::GameObject& go = vz::CreateGameObject("Pop", &pops.transform());
+    vz::ParticleSystem& ps = go.AddComponent<vz::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.loop = false;
+    ps.main.duration = 0.6f;
+    ps.main.startLifetime = {0.35f, 0.6f};
+    ps.main.startSpeed = {2.0f, 4.0f};
+    ps.main.startSize = {0.12f, 0.22f};
+    ps.main.startColor = kGold;
+    ps.main.startColorMax = Color::White();
+    ps.main.simulationSpace = vz::ParticleSpace::World;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {vz::ParticleBurst{0.0f, 8, 12, 1, 0.01f}};
+    ps.shape.shapeType = vz::ParticleShape::Sphere;
+    ps.shape.radius = 0.2f;
+    ps.sizeOverLifetime.enabled = true;
+    wallet.popUps.emplace_back(&ps);
+  }
+}
+
+void ProgressBar(vz::RectTransform& canvas) {
+  vz::GameObject& holder = vz::CreateUIObject("Progress Bar Manager", canvas).gameObject();
+  vz::Slider& bar = ui::Bar("Progress Bar", canvas, {ui::kTop, {0, -170}, {640, 42}}, Color(0, 0, 0, 0.35f), kGold);
+  vz::RectTransform& barRect = *bar.gameObject().GetComponent<vz::RectTransform>();
+  vz::Text& percent = ui::Label("Percentage", barRect, {ui::kCentre, {0, -52}, {300, 60}}, "%0", 40);
+  ProgressBarManager& manager = holder.AddComponent<ProgressBarManager>();
+  manager.progressBarGo = &bar.gameObject();
+  manager.progressBar = &bar;
+  manager.percentageTMP = &percent;
+}
+
+void LevelGroupPanel(vz::RectTransform& canvas) {
+  vz::Image& groupPanel = ui::Panel("Level Slider Panel", canvas, {ui::kTop, {0, -250}, {700, 70}}, Color(0, 0, 0, 0.25f));
+  vz::Image& fill = ui::Panel("Level Slider", groupPanel.rectTransform(), {ui::kCentre, {0, 0}, {680, 16}}, kGreen);
+  fill.type = vz::ImageType::Filled;
+  fill.fillMethod = vz::FillMethod::Horizontal;
+  vz::GameObject& holder = vz::CreateUIObject("Level Panel", canvas).gameObject();
+  LevelPanel& panel = holder.AddComponent<LevelPanel>();
+  panel.levelSliderPanel = &groupPanel.rectTransform();
+  panel.levelSlider = &fill;
+  for (int i = 0; i < 5; ++i) {
+    float x = -280.0f + 140.0f * static_cast<float>(i);
+    ui::Panel("Dot", groupPanel.rectTransform(), {ui::kCentre, {x, 0}, {62, 62}}, Color::White());
+    panel.levelSliderText.emplace_back(
+        &ui::Label("Number", groupPanel.rectTransform(), {ui::kCentre, {x, 0}, {62, 62}}, "", 34, kInk));
+  }
+  vz::RectTransform& progress = ui::Rect("Level Progress Panel", canvas, {ui::kTop, {0, -330}, {500, 80}});
+  panel.levelProgressPanel = &progress;
+  panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {500, 80}}, "", 44);
+}
+
+void BrickPointer(vz::RectTransform& canvas, vz::Transform* origin) {
+  vz::RectTransform& area = ui::Fill("Pointer Area", canvas);
+  vz::Image& ring = ui::Panel("Brick Pointer", area, {ui::kCentre, {0, 0}, {110, 110}}, Color(1, 1, 1, 0.9f));
+  vz::Image& arrow = ui::Panel("Arrow", ring.rectTransform(), {ui::kCentre, {0, 0}, {36, 90}}, kRed);
+  ring.raycastTarget = false;
+  arrow.raycastTarget = false;
+  UIdirection& pointer = ring.gameObject().AddComponent<UIdirection>();
+  pointer.arrowRectTr = &arrow.rectTransform();
+  pointer.playerTr = origin;
+  pointer.firstImageScale = 0.0f;
+  ring.rectTransform().set_localScale({0, 0, 1});
+}
+
+}  // namespace
+
+void BuildLevelUi(const LevelUiOptions& options) {
+  GameManager& gm = *options.gameManager;
+  vz::Canvas& canvas = vz::CreateCanvas("Canvas");
+  // The canvas takes its rectangle at its creation step, after the scene is built.
+  vz::RectTransform& root = *canvas.gameObject().GetComponent<vz::RectTransform>();
+
+  BrickPointer(root, options.pointerOrigin);
+  TopBar(root, gm);
+  Wallet(root);
+  ProgressBar(root);
+  LevelGroupPanel(root);
+
+  gm.startPanel = &StartPanel(root, gm);
+  gm.storePanel = &ui::Rect("Store Panel", root, {ui::kBottom, {0, 40}, {200, 200}}).gameObject();
+  gm.successPanel = &SuccessPanel(root, gm);
+  FailPanels fail = OutOfStaminaPanels(root, gm);
+  gm.failPanelWithAd = fail.withAd;
+  gm.failPanel = fail.plain;
+  gm.failButtonGO = fail.button;
+  gm.successButtonGO = &ui::Rect("Success Button", root, {ui::kBottom, {0, 0}, {10, 10}}).gameObject();
+  gm.levelProcessPanel = &ui::Rect("Level Process Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
+  gm.leaderboardPanel = &ui::Rect("Leaderboard Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+// The interface around the play: the level title, the wallet, the progress bar, the
+// level panel, the brick pointer, and the start, success and out-of-stamina panels with
+// their buttons bound to the level flow.
+#include "platform/core/object.h"
+
+class GameManager;
+
+namespace vz {
+class Transform;
+}
+
+namespace scenes {
+
+struct LevelUiOptions {
+  GameManager* gameManager = nullptr;
+  vz::Transform* pointerOrigin = nullptr;  // where the brick pointer measures from
+};
+
+void BuildLevelUi(const LevelUiOptions& options);
+
+}  // namespace scenes
