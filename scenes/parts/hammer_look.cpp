@@ -1,0 +1,117 @@
+#include "scenes/parts/hammer_look.h"
+
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace scenes::hammer {
+namespace {
+
+using vz::Vector3;
+
+std::shared_ptr<vz::Material> Lit(const char* name, float r, float g, float b) {
+  auto m = std::make_shared<vz::Material>(vz::Color(r, g, b, 1.0f), vz::ShaderKind::Lit);
+  m->name = name;
+  return m;
+}
+
+struct Materials {
+  std::shared_ptr<vz::Material> wood = Lit("Hammer Wood", 0.55f, 0.33f, 0.16f);
+  std::shared_ptr<vz::Material> grip = Lit("Hammer Grip", 0.2f, 0.2f, 0.24f);
+  std::shared_ptr<vz::Material> steel = Lit("Hammer Steel", 0.62f, 0.67f, 0.74f);
+  std::shared_ptr<vz::Material> gold = Lit("Hammer Gold", 0.95f, 0.74f, 0.2f);
+  std::shared_ptr<vz::Material> iron = Lit("Hammer Iron", 0.25f, 0.26f, 0.3f);
+};
+
+vz::GameObject& Piece(vz::Transform& parent, const char* name, vz::PrimitiveType shape, const Vector3& at,
+                      const Vector3& euler, const Vector3& scale, const std::shared_ptr<vz::Material>& material) {
+  vz::GameObject& go = vz::CreateGameObject(name, &parent);
+  go.transform().set_localPosition(at);
+  go.transform().set_localEulerAngles(euler);
+  go.transform().set_localScale(scale);
+  go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(shape), material);
+  return go;
+}
+
+vz::GameObject& Group(vz::Transform& parent, const char* name) {
+  vz::GameObject& go = vz::CreateGameObject(name, &parent);
+  go.SetActive(false);
+  return go;
+}
+
+}  // namespace
+
+ModelParts DressHammer(vz::Transform& model) {
+  static const Materials m;
+  using P = vz::PrimitiveType;
+  const float h = kHeadDistance;
+  // The cylinder stands along y: turned 90 degrees about x it lies along z.
+  Piece(model, "Handle", P::Cylinder, {0, 0, h * 0.5f}, {90, 0, 0}, {0.13f, h * 0.5f, 0.13f}, m.wood);
+  Piece(model, "Handle Wrap", P::Cylinder, {0, 0, 0.05f}, {90, 0, 0}, {0.17f, 0.16f, 0.17f}, m.grip);
+  Piece(model, "Head", P::Cube, {0, 0, h}, {0, 0, 0}, {0.95f, 0.46f, 0.46f}, m.steel);
+  Piece(model, "Face.R", P::Cylinder, {0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, m.steel);
+  Piece(model, "Face.L", P::Cylinder, {-0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, m.steel);
+
+  ModelParts parts;
+  vz::GameObject& caps = Group(model, "hummer2");
+  Piece(caps.transform(), "Cap.R", P::Cylinder, {0.56f, 0, h}, {0, 0, 90}, {0.58f, 0.05f, 0.58f}, m.gold);
+  Piece(caps.transform(), "Cap.L", P::Cylinder, {-0.56f, 0, h}, {0, 0, 90}, {0.58f, 0.05f, 0.58f}, m.gold);
+  Piece(caps.transform(), "Pommel", P::Sphere, {0, 0, -0.08f}, {0, 0, 0}, {0.24f, 0.24f, 0.24f}, m.gold);
+  parts.hummer2 = &caps;
+
+  vz::GameObject& bands = Group(model, "iron");
+  for (float x : {-0.3f, 0.0f, 0.3f}) {
+    Piece(bands.transform(), "Band", P::Cube, {x, 0, h}, {0, 0, 0}, {0.07f, 0.52f, 0.52f}, m.iron);
+  }
+  parts.iron = &bands;
+
+  vz::GameObject& spikes = Group(model, "x");
+  for (float y : {-1.0f, 1.0f}) {
+    for (float x : {-0.25f, 0.25f}) {
+      Piece(spikes.transform(), "Spike", P::Cube, {x, y * 0.27f, h}, {45, 0, 45}, {0.14f, 0.14f, 0.14f}, m.iron);
+    }
+  }
+  parts.x = &spikes;
+  return parts;
+}
+
+std::shared_ptr<vz::Mesh> ArrowMesh() {
+  static const std::shared_ptr<vz::Mesh> mesh = [] {
+    auto arrow = std::make_shared<vz::Mesh>();
+    arrow->name = "Aim Arrow";
+    const float w = 0.32f;
+    std::vector<Vector3> v{{0, 0, -0.55f}, {-w, -w, 0.1f}, {w, -w, 0.1f}, {w, w, 0.1f}, {-w, w, 0.1f}};
+    arrow->set_vertices(v);
+    // Both windings of every face: the arrow is seen from any side.
+    std::vector<std::uint32_t> faces{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1, 1, 3, 2, 1, 4, 3};
+    std::vector<std::uint32_t> both = faces;
+    for (std::size_t i = 0; i < faces.size(); i += 3) both.insert(both.end(), {faces[i], faces[i + 2], faces[i + 1]});
+    arrow->set_triangles(both);
+    arrow->RecalculateNormals();
+    return arrow;
+  }();
+  return mesh;
+}
+
+std::shared_ptr<vz::Material> AimMaterial() {
+  static const auto m = [] {
+    auto aim = std::make_shared<vz::Material>(vz::Color(1.0f, 0.95f, 0.8f, 0.85f), vz::ShaderKind::UnlitTransparent);
+    aim->name = "Aim";
+    return aim;
+  }();
+  return m;
+}
+
+std::shared_ptr<vz::Material> ExplosionGlowMaterial() {
+  static const auto m = [] {
+    auto glow = std::make_shared<vz::Material>(vz::Color(1.0f, 0.6f, 0.2f, 0.22f), vz::ShaderKind::Additive);
+    glow->name = "Explosion Glow";
+    return glow;
+  }();
+  return m;
+}
+
+}  // namespace scenes::hammer

@@ -1,0 +1,36 @@
+#pragma once
+// What the hammer looks like, of primitive meshes: a wooden handle from the grip (the
+// hammer's origin) along +z and a steel head across its end, with the three parts of
+// the radius-and-scale upgrade (gold caps, iron bands, spikes), hidden until earned.
+// Also the aim arrow's mesh and the explosion's glow.
+#include <memory>
+
+namespace vz {
+class GameObject;
+class Material;
+class Mesh;
+class Transform;
+}  // namespace vz
+
+namespace scenes::hammer {
+
+// Along the handle, from the grip to the head's centre.
+inline constexpr float kHeadDistance = 1.05f;
+
+struct ModelParts {
+  vz::GameObject* hummer2 = nullptr;  // the gold caps
+  vz::GameObject* iron = nullptr;     // the iron bands
+  vz::GameObject* x = nullptr;        // the spikes
+};
+
+// The model's meshes under `model`.
+ModelParts DressHammer(vz::Transform& model);
+
+// A four-sided arrowhead whose tip points along its local -z (back along the line it
+// ends, whose start its forward axis looks at).
+std::shared_ptr<vz::Mesh> ArrowMesh();
+
+std::shared_ptr<vz::Material> AimMaterial();
+std::shared_ptr<vz::Material> ExplosionGlowMaterial();
+
+}  // namespace scenes::hammer
