@@ -1,8 +1,13 @@
 #include "scenes/game_scene.h"
 
+#include "gameplay/hammer/VarovazuFollower.h"
+#include "gameplay/level/Builder.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "scenes/parts/cameras.h"
 #include "scenes/parts/environment.h"
+#include "scenes/parts/hammer.h"
+#include "scenes/parts/hero.h"
 #include "scenes/parts/layout.h"
 #include "scenes/parts/level.h"
 #include "scenes/parts/level_ui.h"
@@ -31,8 +36,27 @@ void BuildGameScene() {
   }
   EnvironmentParts environment = BuildEnvironment();
   LevelParts level = BuildLevel(environment);
+  VarovazuSettings* settings = level.builder->hammerSettings;
+
+  HeroOptions heroOptions;
+  heroOptions.feet = layout::kHeroStart;
+  heroOptions.settings = settings;
+  HeroParts hero = BuildHero(nullptr, heroOptions);
+
+  HammerOptions hammerOptions;
+  hammerOptions.settings = settings;
+  hammerOptions.hero = &hero;
+  HammerParts hammer = BuildHammer(nullptr, hammerOptions);
+
   vz::GameObject& camera = MainCamera();
-  BuildLevelUi({level.gameManager.get(), &camera.transform()});
+  CameraOptions cameraOptions;
+  cameraOptions.heroPelvis = hero.vuviPelvisTr.get();
+  cameraOptions.followParent = hammer.follower ? &hammer.follower->transform() : nullptr;
+  cameraOptions.mainCamera = &camera;
+  cameraOptions.heroLayer = heroOptions.layer;
+  BuildCameras(nullptr, cameraOptions);
+
+  BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
 }
 
 }  // namespace scenes
