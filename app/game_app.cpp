@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/test_player.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -85,6 +87,7 @@ int RunGame(const CommandLine& o) {
   vz::StartPlatform(vz::PlatformOptions{display == nullptr});
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
+  if (o.autoplay > 0) StartAutoplay(o.autoplay);
   int status = vz::Application::Run(run, display.get());
   vz::World::Reset();  // every object's destroy step, while the engine modules still stand
   vz::Window::Close();

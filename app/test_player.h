@@ -1,0 +1,45 @@
+#pragma once
+// The built-in test player: plays levels with scripted pointer input the way a person
+// would (tap the start panel, press, drag toward a standing brick, release, wait for the
+// hammer to settle) and reports each level. Used by --autoplay and by tests.
+#include <functional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/time/routine.h"
+
+namespace varovazu {
+
+struct LevelReport {
+  int level = 0;  // 1-based number of the normal level
+  bool won = false;
+  int throws = 0;
+  int bricks = 0;    // knocked off
+  int standing = 0;  // placed at the start
+  int points = 0;
+  std::string failure;  // why the level was not won
+};
+
+class TestPlayer : public vz::Component {
+ public:
+  int levelsToPlay = 1;
+  // Game seconds a level may take before the player gives up.
+  float levelTimeLimit = 180.0f;
+  std::function<void(const LevelReport&)> onLevel;
+  std::function<void(bool allWon)> onFinished;
+
+  void Start() override;
+
+ private:
+  vz::Routine Play();
+  vz::Routine PlayLevel(LevelReport& report);
+  vz::Routine Throw();
+  vz::Routine Tap(float x, float y);
+  bool finished_ = false;
+};
+
+// A persistent test player (it outlives scene reloads) that prints one line per level
+// and quits the application when done: status 0 when every level was won.
+void StartAutoplay(int levels);
+
+}  // namespace varovazu
