@@ -1,5 +1,6 @@
 #include "app/test_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/input/input_script.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
@@ -41,23 +43,42 @@ bool HammerReady(float thrownAt) {
   return (still && since > 0.8f) || since > 3.0f;
 }
 
-// The standing brick nearest the middle of what still stands: a hit there knocks most.
-vz::Transform* PickTarget() {
+// Where a throw from `from` toward `target` first meets a standing brick (the hammer
+// explodes at its first contact); the target itself when nothing is in the way.
+vz::Vector3 FirstHit(const vz::Vector3& from, const vz::Vector3& target) {
+  vz::RaycastHit hit;
+  vz::Vector3 dir = target - from;
+  if (vz::Physics::Raycast(from, vz::vec3::Normalize(dir), hit, vz::vec3::Magnitude(dir) + 1.0f, 1 << 9)) {
+    return hit.point;
+  }
+  return target;
+}
+
+// The standing brick whose throw explodes among the most standing bricks.
+vz::Transform* PickTarget(const vz::Vector3& from) {
   UIdirection* pointer = UIdirection::Instance();
   if (!pointer) return nullptr;
-  vz::Vector3 sum{0, 0, 0};
   std::vector<vz::Transform*> standing;
+  std::vector<vz::Vector3> at;
   for (const auto& ref : pointer->brickTrs) {
     if (ref && ref->gameObject().activeInHierarchy()) {
       standing.push_back(ref.get());
-      sum += ref->position();
+      at.push_back(ref->position());
     }
   }
-  if (standing.empty()) return nullptr;
-  vz::Vector3 middle = sum / static_cast<float>(standing.size());
-  vz::Transform* best = standing.front();
-  for (vz::Transform* t : standing) {
-    if (vz::vec3::Distance(t->position(), middle) < vz::vec3::Distance(best->position(), middle)) best = t;
+  constexpr float kReach = 2.4f * 2.4f;  // the first explosion's radius, squared
+  // Every few bricks is enough of a sample to aim well.
+  const std::size_t step = std::max<std::size_t>(1, standing.size() / 120);
+  vz::Transform* best = nullptr;
+  int bestCount = -1;
+  for (std::size_t i = 0; i < at.size(); i += step) {
+    vz::Vector3 burst = FirstHit(from, at[i]);
+    int count = 0;
+    for (const vz::Vector3& other : at) count += vz::vec3::SqrMagnitude(other - burst) < kReach ? 1 : 0;
+    if (count > bestCount) {
+      bestCount = count;
+      best = standing[i];
+    }
   }
   return best;
 }
@@ -80,8 +101,8 @@ vz::Routine TestPlayer::Throw() {
   co_await vz::next_frame();
   co_await vz::next_frame();
   VarovazuMovement* m = Movement();
-  vz::Transform* target = PickTarget();
-  if (!m || !m->centerTr || !target) {
+  vz::Transform* target = m && m->centerTr ? PickTarget(m->centerTr->position()) : nullptr;
+  if (!target) {
     vz::input::Play(vz::input::Script().Release());
     co_return;
   }

@@ -3,6 +3,7 @@
 #include "gameplay/flow/Obstacle.h"
 #include "platform/core/prefab.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -13,6 +14,11 @@ namespace scenes {
 namespace {
 
 constexpr int kWallLayer = 10;
+// The building's platform carries loose bricks, but the hero and the hammer pass it: the
+// hero stands below the building and throws up at it.
+constexpr int kPlatformLayer = 15;
+constexpr int kHeroLayer = 8;
+constexpr int kHammerLayer = 11;
 
 vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
                     const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
@@ -65,14 +71,16 @@ std::vector<vz::Ref<vz::GameObject>> BuildPlatforms(vz::Transform* root) {
     vz::GameObject& platform = vz::CreateGameObject(look.name, root);
     // The first child's renderer is the look an obstacle copies.
     Box("Slab", &platform.transform(), layout::kPlatformCentre, layout::kPlatformSize, Lit(look.slab))
-        .set_layer(kWallLayer);
+        .set_layer(kPlatformLayer);
     vz::Vector3 trimCentre = layout::kPlatformCentre - vz::Vector3{0, layout::kPlatformSize.y * 0.5f + 0.2f, 0};
     Box("Trim", &platform.transform(), trimCentre, {layout::kPlatformSize.x - 1, 0.4f, layout::kPlatformSize.z - 1},
-        Lit(look.trim));
+        Lit(look.trim))
+        .set_layer(kPlatformLayer);
     // A pillar holds the platform up from the floor.
     float pillarTop = trimCentre.y - 0.2f;
     float pillarH = pillarTop - layout::kFloorY;
-    Box("Pillar", &platform.transform(), {0, layout::kFloorY + pillarH * 0.5f, 1.0f}, {3, pillarH, 2}, Lit(look.trim));
+    Box("Pillar", &platform.transform(), {0, layout::kFloorY + pillarH * 0.5f, 1.5f}, {3, pillarH, 1}, Lit(look.trim))
+        .set_layer(kPlatformLayer);
     platform.SetActive(false);
     platforms.emplace_back(&platform);
   }
@@ -128,6 +136,8 @@ void RegisterObstacleTemplates() {
 }
 
 EnvironmentParts BuildEnvironment() {
+  vz::Physics::IgnoreLayerCollision(kPlatformLayer, kHeroLayer);
+  vz::Physics::IgnoreLayerCollision(kPlatformLayer, kHammerLayer);
   vz::GameObject& root = vz::CreateGameObject("Environment");
   BuildFloor(&root.transform());
   BuildWalls(&root.transform());

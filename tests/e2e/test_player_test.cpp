@@ -1,0 +1,29 @@
+#include "app/test_player.h"
+#include "game_fixture.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+// The test player plays the real first level with real throws: the hammer flies, the
+// explosions count bricks, and points follow the bricks.
+TEST_F(GameTest, ThrowsAtTheBuildingKnockBricksOffAndEarnTheirPoints) {
+  vz::GameObject& go = vz::CreateGameObject("Test Player");
+  vz::DontDestroyOnLoad(go);
+  varovazu::TestPlayer& player = go.AddComponent<varovazu::TestPlayer>();
+  player.levelsToPlay = 1;
+  varovazu::LevelReport report;
+  bool finished = false;
+  player.onLevel = [&](const varovazu::LevelReport& r) { report = r; };
+  player.onFinished = [&](bool) { finished = true; };
+  ASSERT_TRUE(RunUntil([&] { return finished; }, 60 * 120)) << "the level did not end";
+  EXPECT_EQ(report.level, 1);
+  EXPECT_GT(report.standing, 300);
+  EXPECT_GE(report.throws, 1);
+  EXPECT_GT(report.bricks, report.standing / 2) << "the throws knocked few bricks";
+  EXPECT_EQ(report.points, report.bricks);  // one point per knocked-off brick
+  if (report.won) {
+    EXPECT_GE(report.bricks, report.standing - 10);
+  }
+}
+
+}  // namespace
