@@ -11,6 +11,7 @@
 #include "scenes/parts/layout.h"
 #include "scenes/parts/level.h"
 #include "scenes/parts/level_ui.h"
+#include "scenes/parts/map.h"
 
 namespace scenes {
 namespace {
@@ -56,7 +57,8 @@ void BuildGameScene() {
   cameraOptions.heroLayer = heroOptions.layer;
   BuildCameras(nullptr, cameraOptions);
 
-  BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
+  vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
+  BuildMap({&camera, &canvas});
 }
 
 }  // namespace scenes

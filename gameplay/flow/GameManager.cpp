@@ -1,5 +1,7 @@
 #include "gameplay/flow/GameManager.h"
 
+#include "interface/map/MapManager.h"
+
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
@@ -249,7 +251,14 @@ void GameManager::Vibrate() { Brumel::Vibration::Vibrate(35, 85, true); }
 // The level map walks the hero to the next point and then asks for the reload. The
 // game scene has no map yet, so the reload follows at once, as the map does when its
 // last point is reached.
-void GameManager::StartMapFollow() { SceneReload(); }
+void GameManager::StartMapFollow() {
+  if (MapManager* map = MapManager::Instance()) {
+    map->StartMapFollow();
+  } else {
+    vz::LogError("GameManager: no level map; reloading for the next level");
+    SceneReload();
+  }
+}
 
 void GameManager::LoadActiveScene() {
   vz::SceneManager::LoadScene(vz::SceneManager::GetActiveScene().buildIndex());

@@ -162,7 +162,7 @@ void BrickPointer(vz::RectTransform& canvas, vz::Transform* origin) {
 
 }  // namespace
 
-void BuildLevelUi(const LevelUiOptions& options) {
+vz::GameObject& BuildLevelUi(const LevelUiOptions& options) {
   GameManager& gm = *options.gameManager;
   vz::Canvas& canvas = vz::CreateCanvas("Canvas");
   // The canvas takes its rectangle at its creation step, after the scene is built.
@@ -184,6 +184,7 @@ void BuildLevelUi(const LevelUiOptions& options) {
   gm.successButtonGO = &ui::Rect("Success Button", root, {ui::kBottom, {0, 0}, {10, 10}}).gameObject();
   gm.levelProcessPanel = &ui::Rect("Level Process Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
   gm.leaderboardPanel = &ui::Rect("Leaderboard Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
+  return canvas.gameObject();
 }
 
 }  // namespace scenes

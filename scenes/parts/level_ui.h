@@ -7,8 +7,9 @@
 class GameManager;
 
 namespace vz {
+class GameObject;
 class Transform;
-}
+}  // namespace vz
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ struct LevelUiOptions {
   vz::Transform* pointerOrigin = nullptr;  // where the brick pointer measures from
 };
 
-void BuildLevelUi(const LevelUiOptions& options);
+// Returns the canvas object.
+vz::GameObject& BuildLevelUi(const LevelUiOptions& options);
 
 }  // namespace scenes
