@@ -1,35 +1,44 @@
-// A full headless frame (logic, physics, animation, the camera brain; no drawing) during
-// the biggest explosion of the biggest level: the level with the most bricks, every
-// upgrade at its top level, the hammer thrown at the middle of the wall. Each round builds
-// the play scene, waits for the wall, throws, and times the frames from the hit until the
-// bricks it knocked off are back in the pool. Reported: the median and the 99th
-// percentile of those frames. Goal: 99th percentile under 4 ms (a phone at 60 fps has
-// about a quarter of this machine's speed per core).
+// A full headless frame of the game scene (logic, physics, animation, the camera brain,
+// the interface; no drawing) during the biggest explosion of the biggest level: the level
+// with the most bricks, every upgrade at its top level, the hammer's hit where one
+// explosion takes the most bricks. Each round loads the scene, waits for the wall, taps
+// the start panel, sets off the hit and times the frames from it until the bricks it
+// knocked off are back in the pool. Reported: the median and the 99th percentile of those
+// frames. Goal: 99th percentile under 4 ms (a phone at 60 fps has about a quarter of this
+// machine's speed per core).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gameplay/core/Globals.h"
+#include "gameplay/core/ZervEvents.h"
 #include "gameplay/destruction/HammerCollision.h"
-#include "gameplay/hammer/VarovazuMovement.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/hammer/HammerTables.h"
+#include "gameplay/level/BoxContainer.h"
+#include "gameplay/settings/VarovazuSettings.h"
 #include "platform/audio/audio.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/input/input_script.h"
 #include "platform/math/random.h"
 #include "platform/motion/tween/tweens.h"
 #include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
-#include "tests/gameplay/hammer/play_scene.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -39,6 +48,28 @@ constexpr int kTopLevel = 9;
 // The hit, the sphere's growth and full size (0.64 s at the top radius), the flight of
 // the knocked bricks and their return to the pool 1 to 2 s after they were counted.
 constexpr int kFramesPerRound = 150;
+
+// The standing brick with the most standing bricks within `radius`: where one explosion
+// of that radius takes the most.
+vz::Vector3 BestTarget(float radius) {
+  std::vector<vz::Vector3> standing;
+  for (const BoxContainer::Brick& b : BoxContainer::Instance()->bricks()) {
+    if (b.gameObject->activeSelf() && b.gameObject->layer() == BoxContainer::kStandingBrickLayer) {
+      standing.push_back(b.transform->position());
+    }
+  }
+  vz::Vector3 best(0, 0, 0);
+  long most = -1;
+  for (const vz::Vector3& at : standing) {
+    const long n = std::count_if(standing.begin(), standing.end(),
+                                 [&](const vz::Vector3& other) { return vz::vec3::Distance(other, at) < radius; });
+    if (n > most) {
+      most = n;
+      best = at;
+    }
+  }
+  return best;
+}
 
 int LevelWithMostBricks() {
   return 13;  // "Cathedral" in the level order: 1,840 bricks
@@ -54,7 +85,8 @@ class Round {
     vz::audio::Initialize(true);
     vz::input::Initialize();
     vz::Screen::SetSize(kWidth, kHeight);
-    vz::SetLogCapture(true);  // the play scene has no panels; their absence is logged
+    vz::SetLogCapture(true);
+    scenes::RegisterAll();
   }
   ~Round() {
     vz::World::Reset();
@@ -63,7 +95,7 @@ class Round {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // Builds the scene, waits for the wall and throws at its middle; returns at the hit.
+  // Loads the scene, waits for the wall, taps the start and sets off the hit.
   void Start() {
     vz::World::Reset();
     vz::Tweens::Clear();
@@ -77,15 +109,20 @@ class Round {
     vz::PlayerPrefs::SetInt("levelIndex", LevelWithMostBricks());
     vz::PlayerPrefs::SetInt("expPowerIndex", kTopLevel);
     vz::PlayerPrefs::SetInt("expRadAndScaleIndex", kTopLevel);
-    play_ = play_scene::BuildPlay(2000);
-    play_.settings->expPowerIndex = kTopLevel;
-    play_.settings->expRadAndScaleIndex = kTopLevel;
+    vz::SceneManager::LoadSceneNow(scenes::kGameScene);
     Frames(30);
-    ZervEvents::GameStart.Raise();
-    Frames(2);
-    Throw(play_scene::BestTarget(hammer_tables::ExplosionRadius(*play_.settings)));
-    for (int i = 0; i < 120 && play_.hammer.collision->_active; ++i) Frames(1);
+    HammerCollision* hammer = vz::FindObjectOfType<HammerCollision>();
+    GameManager* manager = vz::FindObjectOfType<GameManager>();
+    if (!hammer || !manager || !hammer->_s) {
+      std::fprintf(stderr, "bench_frame: the game scene has no hammer or level flow\n");
+      std::exit(1);
+    }
+    hammer->_s->expPowerIndex = kTopLevel;
+    hammer->_s->expRadAndScaleIndex = kTopLevel;
+    manager->StartPanelClicked();
+    Frames(30);
     knocked_ = Globals::activatedBrickCount;
+    hammer->Explode(BestTarget(hammer_tables::ExplosionRadius(*hammer->_s)));
   }
   int knocked() const { return Globals::activatedBrickCount - knocked_; }
   int bricks() const { return Globals::currentLevelBrickCount; }
@@ -94,24 +131,8 @@ class Round {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrame);
   }
-  void Play(const vz::input::Script& script) {
-    vz::input::Play(script);
-    while (vz::input::pendingScriptFrames() > 0) Frames(1);
-  }
-  void Throw(const vz::Vector3& target) {
-    vz::input::Script press;
-    press.Press({kWidth * 0.5f, kHeight * 0.5f}).Wait(2);
-    Play(press);
-    vz::Vector3 d = target - play_.hammer.centerTr->position();
-    d.z = 0;
-    d = glm::normalize(d) * 0.1f;
-    vz::input::Script drag;
-    drag.MoveTo({kWidth * (0.5f + d.x), kHeight * (0.5f + d.y)}).Wait(3).Release().Wait();
-    Play(drag);
-  }
 
   std::filesystem::path dir_;
-  play_scene::Play play_;
   int knocked_ = 0;
 };
 

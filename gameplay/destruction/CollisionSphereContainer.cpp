@@ -1,5 +1,7 @@
 #include "gameplay/destruction/CollisionSphereContainer.h"
 
+#include <string>
+
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/destruction/CollisionSphere.h"
 #include "platform/core/game_object.h"

@@ -39,9 +39,6 @@ TEST_F(BrickCounting, ALevelOfAHundredBricksIsWonAtTheNinetiethCountedBrick) {
   EXPECT_EQ(after.back(), 1) << "raised once";
 }
 
-struct SmallLevel {
-  int bricks;
-};
 class SmallLevelCounting : public BrickCounting, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SmallLevelCounting, ALevelOfTenBricksOrFewerIsWonAtTheFirst) {

@@ -1,9 +1,11 @@
-// Pictures of a throw in the play scene, drawn off screen: one while the hammer flies,
+// Pictures of a throw in the game scene, drawn off screen: one while the hammer flies,
 // one while the explosion throws bricks about. Both must frame the hero, the hammer and
 // (in the second) the flying bricks; the PNGs are kept under the build's screenshots/.
 #include <filesystem>
 
 #include "gameplay/destruction/HammerCollision.h"
+#include "gameplay/flow/GameManager.h"
+#include "scenes/scenes.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
@@ -36,9 +38,15 @@ class ThrowShots : public HammerWorld {
     HammerWorld::SetUp();
     if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
     vz::Screen::SetSize(540, 960);
-    play = play_scene::BuildPlay();
+    scenes::RegisterAll();
+    vz::SceneManager::LoadSceneNow(scenes::kGameScene);
     Seconds(0.5f);
-    ZervEvents::GameStart.Raise();
+    movement = vz::FindObjectOfType<VarovazuMovement>();
+    collision = vz::FindObjectOfType<HammerCollision>();
+    pelvis = vz::GameObject::FindWithTag("Vuvi Pelvis");
+    GameManager* manager = vz::FindObjectOfType<GameManager>();
+    ASSERT_TRUE(movement && collision && pelvis && manager);
+    manager->StartPanelClicked();
     Seconds(1.2f);  // the start camera's blend
   }
   void TearDown() override {
@@ -54,7 +62,7 @@ class ThrowShots : public HammerWorld {
     vz::input::Script press;
     press.Press(At(0, 0)).Wait(2);
     Play(press);
-    Vector3 d = target - play.hammer.centerTr->position();
+    Vector3 d = target - movement->centerTr->position();
     d.z = 0;
     d = glm::normalize(d) * 0.1f;
     vz::input::Script drag;
@@ -99,26 +107,28 @@ class ThrowShots : public HammerWorld {
   }
 
   static inline bool gpu_ = false;
-  play_scene::Play play;
+  VarovazuMovement* movement = nullptr;
+  HammerCollision* collision = nullptr;
+  vz::GameObject* pelvis = nullptr;
 };
 
 TEST_F(ThrowShots, MidThrowAndMidExplosionShowTheHeroTheHammerAndTheBricksFlying) {
   ThrowAt(play_scene::MiddleOfWall());
   Frames(2);  // the shoot delay ends: the hammer is on its way
-  for (int i = 0; i < 30 && !play.hammer.movement->hammerCollActive; ++i) Frames(1);
+  for (int i = 0; i < 30 && !movement->hammerCollActive; ++i) Frames(1);
   Frames(3);
-  ASSERT_TRUE(play.hammer.collision->_active) << "still flying";
+  ASSERT_TRUE(collision->_active) << "still flying";
   Shot("hammer_mid_throw.png");
-  EXPECT_TRUE(OnScreen(play.hammer.hammer->transform().position()));
-  EXPECT_TRUE(OnScreen(play.hero.vuviPelvisTr->position()));
+  EXPECT_TRUE(OnScreen(movement->transform().position()));
+  EXPECT_TRUE(OnScreen(pelvis->transform().position()));
   EXPECT_GT(Colours(), 40);
 
-  for (int i = 0; i < 60 && play.hammer.collision->_active; ++i) Frames(1);
+  for (int i = 0; i < 60 && collision->_active; ++i) Frames(1);
   Seconds(0.15f);
   Shot("hammer_mid_explosion.png");
   EXPECT_GT(FlyingBricks().size(), 10u);
-  EXPECT_TRUE(OnScreen(play.hammer.hammer->transform().position()));
-  EXPECT_TRUE(OnScreen(play.hero.vuviPelvisTr->position()));
+  EXPECT_TRUE(OnScreen(movement->transform().position()));
+  EXPECT_TRUE(OnScreen(pelvis->transform().position()));
   EXPECT_GT(Colours(), 40);
 }
 

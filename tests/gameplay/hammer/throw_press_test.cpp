@@ -195,6 +195,41 @@ TEST_F(ThrowPress, OnceTheLevelIsWonTheEyesTurnToTheCamera) {
   EXPECT_NEAR(eye1->forward().z, -1.0f, 0.01f) << "the camera stands at z = -30";
 }
 
+TEST_F(ThrowPress, AGestureWhosePressWasNotSeenStillThrowsFromTheTargetsOfEachHold) {
+  StartGame();
+  LayLoose({6, 2, -0.5f});
+  movement->UnSubscribePointerEvents();
+  vz::input::Script press;
+  press.Press(ScreenAt(0, 0)).Wait();
+  Play(press);
+  movement->SubscribePointerEvents();
+  pelvis->transform().set_position({0, 0, 0});
+  vz::input::Script rest;
+  rest.MoveTo(ScreenAt(0.1f, 0)).Wait(2);
+  Play(rest);
+  EXPECT_NEAR(vz::vec3::Distance(pelvis->transform().position(), {6.5f, 1.5f, 0}), 0.0f, 0.05f)
+      << "each hold puts the hero at the targets: the hammer is not held";
+  vz::input::Script release;
+  release.Release().Wait();
+  Play(release);
+  UntilThrown();
+  EXPECT_EQ(movement->throwCount, 1);
+}
+
+TEST_F(ThrowPress, DisablingDropsThePointerAndMostHubHandlersButKeepsFive) {
+  StartGame();
+  movement->set_enabled(false);
+  EXPECT_EQ(InputHandler::PointerPressed.Count() + InputHandler::PointerRemoved.Count(), 0u);
+  EXPECT_EQ(ZervEvents::GameStart.Count(), 2u) << "the input handler's and the animated copy's";
+  EXPECT_EQ(ZervEvents::EndlessStaminaAdPopped.Count(), 0u);
+  EXPECT_EQ(ZervEvents::OutOfStaminaPanelPopped.Count(), 0u);
+  for (auto* kept : {&ZervEvents::EndlessStaminaAdCancelled, &ZervEvents::GoldenHammerAdCancelled,
+                     &ZervEvents::OutOfStaminaPanelClosed, &ZervEvents::OnRewardedAdCancelled}) {
+    EXPECT_EQ(kept->Count(), 1u);
+  }
+  EXPECT_EQ(ZervEvents::LeaderboardOpened.Count(), 3u) << "with the look's and the animated copy's";
+}
+
 TEST_F(ThrowPress, TheFollowerKeepsToTheHammerAndKeepsItsRotation) {
   vz::Transform& follower = *desiredPelvis->parent();
   follower.set_rotation(vz::quat::Euler(0, 30, 0));

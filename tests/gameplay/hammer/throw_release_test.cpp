@@ -14,7 +14,6 @@ struct AtThrow {
   Vector3 hammerPosition{0, 0, 0};
   Vector3 centre{0, 0, 0};
   Vector3 forward{0, 0, 0};
-  bool collisionArmed = false;
 };
 AtThrow seen;
 vz::Rigidbody* seenHero = nullptr;
