@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/temp_dir.h"
 // A headless scene with what a hit needs: the hub, the sounds, the camera shake, a
 // sphere pool, the wallet and the bar, a disabled builder that takes bricks back, and a
 // hammer with its contact component. Bricks and walls are placed by the tests.
@@ -50,21 +51,10 @@ inline constexpr int kHammerLayer = 11;
 // Exact in binary, so frame times add up without rounding.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-class ScratchDir {
+// A scratch folder of this suite's own.
+class ScratchDir : public test_support::TempDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-destruction-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  ScratchDir() : test_support::TempDir("vz-destruction") {}
 };
 
 class DestructionWorld : public ::testing::Test {

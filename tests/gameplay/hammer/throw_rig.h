@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/temp_dir.h"
 // The throw controller on a hammer with plain stand-ins for the hero at exact places:
 // a pelvis body (with the hands below it) at the origin, the aim centre above it,
 // the rig targets, two eyes, the hand attach points on the hands, an animator that only
@@ -58,21 +59,10 @@ inline constexpr int kWidth = 1080;
 inline constexpr int kHeight = 1920;
 inline const Vector3 kCentre{0, 1, -1};
 
-class ScratchDir {
+// A scratch folder of this suite's own.
+class ScratchDir : public test_support::TempDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-hammer-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  ScratchDir() : test_support::TempDir("vz-hammer") {}
 };
 
 // The engine's clean slate, the store, the sound and the screen.

@@ -13,26 +13,14 @@
 #include "platform/core/paths.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/texture.h"
+#include "tests/support/temp_dir.h"
 
 namespace level_test {
 
-class TempDir {
+// A scratch folder of this suite's own.
+class TempDir : public test_support::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-level-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempDir() : test_support::TempDir("vz-level") {}
 };
 
 // A picture given bottom row first, as the game reads it.

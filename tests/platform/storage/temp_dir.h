@@ -7,28 +7,14 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include "tests/support/temp_dir.h"
 
 namespace vz::storage_test {
 
-class TempDir {
+// A scratch folder of this suite's own.
+class TempDir : public test_support::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-storage-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
-
- private:
-  std::filesystem::path path_;
+  TempDir() : test_support::TempDir("vz-storage") {}
 };
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
