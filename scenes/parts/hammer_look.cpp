@@ -6,17 +6,14 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/parts/materials.h"
 
 namespace scenes::hammer {
 namespace {
 
 using vz::Vector3;
 
-std::shared_ptr<vz::Material> Lit(const char* name, float r, float g, float b) {
-  auto m = std::make_shared<vz::Material>(vz::Color(r, g, b, 1.0f), vz::ShaderKind::Lit);
-  m->name = name;
-  return m;
-}
+constexpr auto Lit = LitMaterial;
 
 struct Materials {
   std::shared_ptr<vz::Material> wood = Lit("Hammer Wood", 0.55f, 0.33f, 0.16f);

@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/parts/materials.h"
 #include "scenes/parts/hero_skeleton.h"
 
 namespace scenes::hero {
@@ -12,11 +13,7 @@ namespace {
 
 using vz::Vector3;
 
-std::shared_ptr<vz::Material> Lit(const char* name, float r, float g, float b) {
-  auto m = std::make_shared<vz::Material>(vz::Color(r, g, b, 1.0f), vz::ShaderKind::Lit);
-  m->name = name;
-  return m;
-}
+constexpr auto Lit = LitMaterial;
 
 vz::MeshRenderer& Part(vz::Transform& parent, const char* name, vz::PrimitiveType shape, const Vector3& at,
                        const Vector3& scale, const std::shared_ptr<vz::Material>& material,
