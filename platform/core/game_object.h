@@ -50,6 +50,8 @@ class GameObject : public Object {
   // Kept across scene loads (moved to the persistent scene).
   bool persistent() const { return persistent_; }
   bool pendingDestroy() const { return pendingDestroy_; }
+  // Set as soon as Destroy is called on it (the destruction waits for the end of the frame).
+  bool destroyRequested() const { return destroyRequested_; }
 
   // Observers of layer changes (the physics world re-filters from the next step).
   Event<GameObject&> layerChanged;
@@ -75,6 +77,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool pendingDestroy_ = false;
+  bool destroyRequested_ = false;
   bool lifecycleLive_ = false;  // components get their Awake as they are added
   Scene* scene_;
   std::unique_ptr<Transform> transform_;

@@ -230,6 +230,7 @@ void World::RunLateUpdates() { RunList(W().lateList, [](Component& c) { c.LateUp
 
 void World::QueueDestroy(GameObject& go) {
   if (go.pendingDestroy_) return;
+  go.destroyRequested_ = true;
   W().destroyQueue.emplace_back(&go);
 }
 

@@ -65,6 +65,7 @@ class Collider : public Component {
   // Physics state, kept by physics::detail::PhysicsWorld.
   physics::detail::ColliderId id_;
   Rigidbody* body_ = nullptr;  // the body whose compound holds this collider
+  Ref<Rigidbody> ownBody_;     // the body last found on its own object (saves the search)
   physics::detail::PhysicsObject standalone_;
   std::unique_ptr<btCollisionObject> object_;  // the standalone Bullet object
   int syncIndex_ = -1;

@@ -8,8 +8,18 @@
 namespace vz::physics::detail {
 namespace {
 
+// Passed to Destroy, itself or with an ancestor: it is told nothing more, though it lives
+// until the end of the frame.
+bool Doomed(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    if (t->gameObject().destroyRequested()) return true;
+  }
+  return false;
+}
+
 // The collider's own object, then its body's object when that is another one. A receiver
-// is skipped from the moment the pair goes stale or the receiver's object goes inactive.
+// is skipped from the moment the pair goes stale or the receiver's object goes inactive or
+// is passed to Destroy.
 template <class Valid, class Call>
 void ForEachReceiver(Collider& self, Valid valid, Call call) {
   GameObject* objects[2] = {&self.gameObject(), nullptr};
@@ -19,7 +29,7 @@ void ForEachReceiver(Collider& self, Valid valid, Call call) {
     const auto& components = go->components();
     std::size_t count = components.size();  // components added by a handler wait for the next event
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-      if (!valid() || !go->activeInHierarchy()) break;
+      if (!valid() || !go->activeInHierarchy() || Doomed(*go)) break;
       call(*components[i]);
     }
   }

@@ -2,15 +2,17 @@
 
 namespace vz::physics::detail {
 
+// A body's place in the simulated set (its user index 2, -1 from its making) is kept: it may
+// be simulated before it enters the collision world.
 void DynamicsWorld::AddObject(btCollisionObject& object) {
-  object.setUserIndex2(-1);
   // All filter bits set: our overlap filter callback replaces Bullet's group and mask test.
   btCollisionWorld::addCollisionObject(&object, -1, -1);
 }
 
 void DynamicsWorld::RemoveObject(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) SetSimulated(*body, false);
-  btCollisionWorld::removeCollisionObject(&object);  // O(1) in the object array since 2.85
+  // O(1) in the object array since 2.85; one never added is not searched for.
+  if (object.getWorldArrayIndex() >= 0) btCollisionWorld::removeCollisionObject(&object);
 }
 
 void DynamicsWorld::SetSimulated(btRigidBody& body, bool simulated) {
@@ -33,6 +35,13 @@ void DynamicsWorld::StepOnce(btScalar dt) {
   applyGravity();
   internalSingleStepSimulation(dt);
   clearForces();
+}
+
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isActive()) updateSingleAabb(body);
+  }
 }
 
 bool DynamicsWorld::IsPredictive(const btPersistentManifold* manifold) const {

@@ -5,7 +5,10 @@
 //  - only dynamic bodies are in the simulated set, so kinematic bricks standing still
 //    cost nothing in the per-body passes of a step;
 //  - one step skips the passes that only serve motion states and kinematic interpolation
-//    (the platform sets kinematic velocities itself).
+//    (the platform sets kinematic velocities itself);
+//  - the step refreshes the broadphase boxes of the simulated bodies only: the platform's
+//    broadphase batch keeps the boxes of everything else current as it moves, and a pass
+//    over all objects would cost the whole level each step.
 #include <btBulletDynamicsCommon.h>
 
 namespace vz::physics::detail {
@@ -22,6 +25,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   bool IsSimulated(const btRigidBody& body) const { return body.getUserIndex2() >= 0; }
 
   void StepOnce(btScalar dt);
+  void updateAabbs() override;
   // Contacts made up by continuous collision detection for the coming step, not touches.
   bool IsPredictive(const btPersistentManifold* manifold) const;
 };

@@ -34,7 +34,11 @@ struct PhysicsObject {
   bool detect = true;     // a body's detectCollisions
   bool compound = false;  // contact points name a child by index
   bool inWorld = false;
-  bool refilterQueued = false;
+  // Broadphase bookkeeping (BroadphaseBatch).
+  bool boundsStale = false;  // its box must be recomputed from its pose and shape
+  int batchIndex = -1;       // place in the batch queue
+  int moverIndex = -1;       // place in the list of dynamic bodies and triggers
+  int waitIndex = -1;        // place in the list of objects disabled before they entered
 
   bool solid() const { return !shapes.empty(); }
   bool Live() const { return enabled && detect && solid(); }

@@ -1,7 +1,5 @@
 #include "platform/physics/internal/physics_world.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/configurable_joint.h"
@@ -41,8 +39,11 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody* rb : moves_) rb->movePending_ = rb->moveRotationPending_ = false;
   for (Rigidbody* rb : movedKinematic_) rb->kinematicMoved_ = false;
   for (Rigidbody* rb : awakeKinematic_) rb->kinematicAwake_ = false;
-  for (Rigidbody* rb : dynamic_) rb->dynamicIndex_ = -1;
-  for (PhysicsObject* o : refilter_) o->refilterQueued = false;
+  for (Rigidbody* rb : dynamic_) {
+    rb->dynamicIndex_ = -1;
+    rb->body_->setUserIndex2(-1);  // out of the simulated set that goes with the world
+  }
+  batch_.Clear();
   if (bt_) {
     auto& objects = bt_->world.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
@@ -74,24 +75,21 @@ void PhysicsWorld::set_gravity(const Vector3& g) {
 
 void PhysicsWorld::AddObject(PhysicsObject& o) {
   if (o.inWorld) return;
-  Bullet& b = EnsureBullet();
+  EnsureBullet();
   o.bt->setUserPointer(&o);
-  b.world.AddObject(*o.bt);
-  o.inWorld = true;
+  batch_.Add(o);
   ++objectCount_;
   ApplyActivation(o);
 }
 
 void PhysicsWorld::RemoveObject(PhysicsObject& o) {
-  if (o.refilterQueued) {
-    std::erase(refilter_, &o);
-    o.refilterQueued = false;
-  }
   if (!o.inWorld) return;
+  batch_.Forget(o);
   bt_->world.RemoveObject(*o.bt);
   o.inWorld = false;
   if (--objectCount_ == 0) {
     contacts_.Clear();
+    batch_.Clear();
     bt_.reset();
   }
 }
@@ -117,49 +115,39 @@ void PhysicsWorld::ApplyActivation(PhysicsObject& o) {
 }
 
 void PhysicsWorld::UpdateAabb(PhysicsObject& o) {
-  if (o.inWorld && o.enabled) bt_->world.updateSingleAabb(o.bt);
+  if (o.enabled) batch_.Queue(o, true);
 }
 
 void PhysicsWorld::Repair(PhysicsObject& o) {
-  if (!o.inWorld || !o.enabled) return;
-  // A forced update makes the broadphase test the object against everything near it, so
-  // the pairs its present state allows are made (pairs it no longer allows are skipped by
-  // the narrowphase until they fall apart).
-  btVector3 lo, hi;
-  o.bt->getCollisionShape()->getAabb(o.bt->getWorldTransform(), lo, hi);
-  btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  bt_->broadphase.setAabbForceUpdate(o.bt->getBroadphaseHandle(), lo - margin, hi + margin, &bt_->dispatcher);
+  if (o.enabled) batch_.Queue(o, false);
+}
+
+void PhysicsWorld::QueueRefilter(PhysicsObject& o) {
+  if (!o.inWorld) return;
+  batch_.QueuePrune();
+  Repair(o);
 }
 
 void PhysicsWorld::EnableObject(PhysicsObject& o) {
   o.enabled = true;
   ApplyActivation(o);
-  Repair(o);
+  batch_.UpdateMover(o);
+  UpdateAabb(o);
 }
 
+// It keeps its broadphase box; the batch drops its pairs.
 void PhysicsWorld::DisableObject(PhysicsObject& o) {
   if (!o.enabled) return;
   o.enabled = false;
   if (!o.inWorld) return;
   ApplyActivation(o);
-  // Parked far away, each at its own place (coincident boxes would degrade the tree): the
-  // broadphase drops its pairs over the next steps and queries never meet it.
-  btBroadphaseProxy* proxy = o.bt->getBroadphaseHandle();
-  float x = 1e5f + static_cast<float>(proxy->getUid() % 1024) * 4.0f;
-  float z = static_cast<float>(proxy->getUid() / 1024) * 4.0f;
-  btVector3 lo(x, -1e5f, z), hi(x + 1, -1e5f + 1, z + 1);
-  bt_->broadphase.setAabb(proxy, lo, hi, &bt_->dispatcher);
-}
-
-void PhysicsWorld::QueueRefilter(PhysicsObject& o) {
-  if (o.refilterQueued || !o.inWorld) return;
-  o.refilterQueued = true;
-  refilter_.push_back(&o);
+  batch_.UpdateMover(o);
+  batch_.QueuePrune();
 }
 
 void PhysicsWorld::ReplaceShape(PhysicsObject& o, btCollisionShape* shape) {
   if (o.bt->getCollisionShape() == shape) return;
-  if (o.inWorld) {
+  if (o.inWorld && o.bt->getBroadphaseHandle()) {
     // Cached pair algorithms belong to the old shape.
     bt_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(o.bt->getBroadphaseHandle(), &bt_->dispatcher);
   }

@@ -4,16 +4,21 @@
 // never sees it; components call it from their lifecycle points and setters.
 //
 // One step (Step):
-//  1. rebuild the shapes of bodies whose colliders changed, make pending joints;
-//  2. kinematic MovePosition/MoveRotation targets, then the transform scan (teleports);
+//  1. kinematic MovePosition/MoveRotation targets, then the transform scan (teleports, and
+//     the pose and scale of bodies enabled since the last step);
+//  2. rebuild the shapes of bodies whose colliders changed, make pending joints from the
+//     present poses;
 //  3. kinematic bodies moved this step wake for it, the ones that stopped sleep again;
-//  4. re-pair objects whose layer, kind or state changed;
+//  4. the broadphase batch (BroadphaseBatch): boxes of the objects enabled, moved or
+//     reshaped since the last step, then the pairs of those and of the ones whose layer,
+//     kind or state changed;
 //  5. pre-step velocities, joint settings, one Bullet step;
 //  6. poses of awake dynamic bodies back to their transforms (parents first);
 //  7. contacts and triggers: enters, stays, exits, delivered in a stable order.
 #include <memory>
 #include <vector>
 
+#include "platform/physics/internal/broadphase_batch.h"
 #include "platform/physics/internal/contact_tracker.h"
 #include "platform/physics/internal/dynamics_world.h"
 #include "platform/physics/internal/physics_object.h"
@@ -88,6 +93,8 @@ class PhysicsWorld {
   void EnableObject(PhysicsObject& o);
   void DisableObject(PhysicsObject& o);
   void ApplyActivation(PhysicsObject& o);
+  // Broadphase work, left to the batch: the box (moved or reshaped), the pairs (enabled),
+  // or the pairs after a change of layer, kind or detection.
   void UpdateAabb(PhysicsObject& o);
   void Repair(PhysicsObject& o);
   void QueueRefilter(PhysicsObject& o);
@@ -97,6 +104,7 @@ class PhysicsWorld {
   void CreateBody(Rigidbody& rb);
   void GatherMembers(Rigidbody& rb);
   void RebuildBody(Rigidbody& rb);
+  void ListBody(Rigidbody& rb);
   void SetDynamicListed(Rigidbody& rb, bool listed);
   void ForgetBodyLists(Rigidbody& rb);
   void PlaceBody(Rigidbody& rb);
@@ -104,6 +112,7 @@ class PhysicsWorld {
   void BodyMoved(Rigidbody& rb);
 
   // Colliders (physics_world_colliders.cpp)
+  static Rigidbody* FindBody(Collider& c, const Rigidbody* exclude);
   void MakeStandalone(Collider& c, Rigidbody* attached);
   void PlaceStandalone(Collider& c);
   void MemberMoved(Collider& c);
@@ -120,7 +129,7 @@ class PhysicsWorld {
   void CreateQueuedJoints();
   void ApplyKinematicMoves(float dt);
   void SettleKinematics();
-  void ApplyRefilters();
+  void ApplyBroadphase();
   void CaptureVelocities();
   void WriteBack();
 
@@ -131,16 +140,17 @@ class PhysicsWorld {
   bool delivering_ = false;
 
   TransformSync sync_;
+  BroadphaseBatch batch_;
   ContactTracker contacts_;
   std::vector<Rigidbody*> dynamic_;         // enabled dynamic bodies (write-back, velocities)
   std::vector<Rigidbody*> rebuild_;         // bodies whose colliders changed
   std::vector<Rigidbody*> moves_;           // kinematic MovePosition/MoveRotation pending
   std::vector<Rigidbody*> movedKinematic_;  // kinematic bodies moved this step
   std::vector<Rigidbody*> awakeKinematic_;  // kinematic bodies that moved in the last step
-  std::vector<PhysicsObject*> refilter_;
   std::vector<ConfigurableJoint*> pendingJoints_;
   std::vector<ConfigurableJoint*> joints_;  // made and in the world
   std::vector<std::pair<int, Rigidbody*>> writeBack_;
+  std::vector<Collider*> scratchColliders_;
 };
 
 }  // namespace vz::physics::detail

@@ -24,7 +24,15 @@ btCollisionShape* EmptyShape() {
 btScalar DampingFor(float drag) {
   if (drag <= 0.0f) return 0;
   float dt = Time::fixedDeltaTime();
-  return btClamped(btScalar(1) - std::pow(1.0f + drag * dt, -1.0f / dt), btScalar(0), btScalar(1));
+  // Most bodies share their drags: the last answer is kept (a pool of bricks enabling at
+  // once would otherwise take a pow each).
+  static float lastDrag = -1, lastDt = 0;
+  static btScalar last = 0;
+  if (drag == lastDrag && dt == lastDt) return last;
+  lastDrag = drag;
+  lastDt = dt;
+  last = btClamped(btScalar(1) - std::pow(1.0f + drag * dt, -1.0f / dt), btScalar(0), btScalar(1));
+  return last;
 }
 
 btTransform BodyFrame(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
@@ -50,26 +58,34 @@ btScalar InnerRadius(const btRigidBody& b) {
 
 }  // namespace
 
+// Cheap when a pooled body comes back: its colliders are its own already, its kind and
+// settings were kept, and its pose and scale are taken by the next transform scan (the
+// entry starts unseen), which also wakes it for a step. The broadphase work is the batch's.
 void PhysicsWorld::EnableBody(Rigidbody& rb) {
   physics::Initialize();
   EnsureBullet();
-  if (!rb.body_) CreateBody(rb);
-  GatherMembers(rb);
-  RebuildBody(rb);
-  PlaceBody(rb);
   PhysicsObject& o = rb.object_;
+  bool fresh = !rb.body_ || !o.inWorld;
+  if (!rb.body_) CreateBody(rb);
+  // Colliders enabled before the body was made stand alone (or belong to a body above);
+  // from then on every collider under it finds it when it connects.
+  if (fresh) GatherMembers(rb);
   o.layer = rb.gameObject().layer();
   o.detect = rb.detectCollisions_;
   o.enabled = true;
+  RebuildBody(rb);
   if (!o.inWorld) AddObject(o);
-  ApplyKind(rb);
-  Repair(o);
+  if (fresh) {
+    ApplyKind(rb);
+  } else {
+    ListBody(rb);
+  }
   if (!rb.velocityApplied_ && !rb.isKinematic_) {
     rb.velocityApplied_ = true;
     rb.body_->setLinearVelocity(ToBt(rb.velocity_) * rb.body_->getLinearFactor());
     rb.body_->setAngularVelocity(ToBt(rb.angularVelocity_) * rb.body_->getAngularFactor());
   }
-  sync_.Add(rb.transform(), &rb, nullptr, rb.syncIndex_);
+  sync_.Add(rb.transform(), &rb, nullptr, rb.syncIndex_, false);
 }
 
 void PhysicsWorld::CreateBody(Rigidbody& rb) {
@@ -77,6 +93,7 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
   info.m_friction = kObjectFriction;
   info.m_restitution = kObjectRestitution;
   rb.body_ = std::make_unique<btRigidBody>(info);
+  rb.body_->setUserIndex2(-1);  // not in the simulated set
   rb.object_.bt = rb.body_.get();
   rb.object_.rigidbody = &rb;
   rb.body_->setUserPointer(&rb.object_);
@@ -109,7 +126,8 @@ void PhysicsWorld::GatherMembers(Rigidbody& rb) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   PhysicsObject& o = rb.object_;
-  std::vector<Collider*> live;
+  std::vector<Collider*>& live = scratchColliders_;
+  live.clear();
   for (Collider* c : rb.members_) {
     if (c->Live()) live.push_back(c);
   }
@@ -119,11 +137,13 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     QueueRefilter(o);
     return;
   }
+  Repair(o);
+  btCollisionShape* before = o.bt->getCollisionShape();
   Collider& first = *live.front();
   bool plain = live.size() == 1 && &first.gameObject() == &rb.gameObject() && first.center() == Vector3(0, 0, 0);
   if (plain) {
     ReplaceShape(o, first.shape_.get());
-    o.keep = {first.shape_};
+    if (o.keep.size() != 1 || o.keep.front() != first.shape_) o.keep = {first.shape_};
     o.compound = false;
     rb.compound_.reset();
   } else {
@@ -148,10 +168,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     }
     o.compound = true;
   }
+  if (o.bt->getCollisionShape() == before) return;  // mass and sweep radius still fit it
   ApplyMass(rb);
   ApplySettings(rb);
   UpdateAabb(o);
-  QueueRefilter(o);
 }
 
 void PhysicsWorld::PlaceBody(Rigidbody& rb) {
@@ -175,11 +195,19 @@ void PhysicsWorld::ApplyKind(Rigidbody& rb) {
     ApplyMass(rb);
   }
   ApplySettings(rb);
-  bool simulated = !kinematic && rb.object_.enabled;
-  if (bt_ && rb.object_.inWorld) bt_->world.SetSimulated(b, simulated);
-  SetDynamicListed(rb, simulated);
-  if (rb.object_.inWorld) ApplyActivation(rb.object_);
+  ListBody(rb);
   QueueRefilter(rb.object_);
+}
+
+// The lists and states that follow from the body's kind and whether it is enabled.
+void PhysicsWorld::ListBody(Rigidbody& rb) {
+  PhysicsObject& o = rb.object_;
+  bool simulated = o.kind == Kind::Dynamic && o.enabled;
+  if (bt_ && o.inWorld) bt_->world.SetSimulated(*rb.body_, simulated);
+  SetDynamicListed(rb, simulated);
+  if (o.inWorld) ApplyActivation(o);
+  batch_.UpdateMover(o);
+  Repair(o);
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody& rb) {
@@ -315,19 +343,25 @@ void PhysicsWorld::BodyMoved(Rigidbody& rb) {
   UpdateAabb(rb.object_);
 }
 
+// Each collider of the body's own object is checked: one that was disabled while the
+// object was scaled missed the refit.
 void PhysicsWorld::RefitOwnMembers(Rigidbody& rb) {
   Vector3 scale = rb.transform().lossyScale();
-  if (scale == rb.fittedScale_) return;
-  rb.fittedScale_ = scale;
-  bool rebuild = rb.object_.compound;  // centres scale with the object
+  bool resized = false, rebuild = false;
+  if (scale != rb.fittedScale_) {
+    rb.fittedScale_ = scale;
+    resized = true;
+    rebuild = rb.object_.compound;  // centres scale with the object
+  }
   for (Collider* c : rb.members_) {
-    if (&c->gameObject() != &rb.gameObject()) continue;
+    if (&c->gameObject() != &rb.gameObject() || c->fittedScale_ == scale) continue;
     c->fittedScale_ = scale;
+    resized = true;
     if (c->FitShape(scale)) rebuild = true;
   }
   if (rebuild) {
     QueueRebuild(rb);
-  } else {
+  } else if (resized) {
     ApplyMass(rb);
   }
 }

@@ -17,15 +17,6 @@ btTransform ColliderFrame(const Collider& c) {
   return ToBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), ToBt(c.center() * t.lossyScale()));
 }
 
-// The nearest body on the collider's object or above it.
-Rigidbody* FindBody(const Collider& c, const Rigidbody* exclude) {
-  for (const Transform* t = &c.transform(); t; t = t->parent()) {
-    Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
-    if (rb && rb != exclude) return rb;
-  }
-  return nullptr;
-}
-
 int ChildIndex(const PhysicsObject& o, ColliderId id) {
   for (std::size_t i = 0; i < o.shapes.size(); ++i) {
     if (o.shapes[i] == id) return static_cast<int>(i);
@@ -35,19 +26,37 @@ int ChildIndex(const PhysicsObject& o, ColliderId id) {
 
 }  // namespace
 
+// The nearest body on the collider's object or above it. One on its own object is the
+// nearest as long as it lives, so it is remembered: pooled colliders reconnect often.
+Rigidbody* PhysicsWorld::FindBody(Collider& c, const Rigidbody* exclude) {
+  if (Rigidbody* own = c.ownBody_.get(); own && own != exclude) return own;
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
+    if (rb && rb != exclude) {
+      if (t == &c.transform()) c.ownBody_ = rb;
+      return rb;
+    }
+  }
+  return nullptr;
+}
+
 void PhysicsWorld::ConnectCollider(Collider& c, Rigidbody* exclude) {
   if (c.connected_) return;
   physics::Initialize();
   EnsureBullet();
   if (!c.id_.valid()) c.id_ = ColliderSlots::Acquire(c);
-  c.fittedScale_ = c.transform().lossyScale();
-  c.FitShape(c.fittedScale_);
   c.connected_ = true;
   Rigidbody* rb = FindBody(c, exclude);
+  bool own = rb && !c.isTrigger_ && &rb->gameObject() == &c.gameObject();
+  // One of a body that is about to be enabled is fitted to the scale by the body's first scan.
+  if (!c.shape_ || !own || rb->Live()) {
+    c.fittedScale_ = c.transform().lossyScale();
+    c.FitShape(c.fittedScale_);
+  }
   if (rb && !c.isTrigger_) {
     c.body_ = rb;
     rb->members_.push_back(&c);
-    if (&c.gameObject() != &rb->gameObject()) sync_.Add(c.transform(), nullptr, &c, c.syncIndex_);
+    if (!own) sync_.Add(c.transform(), nullptr, &c, c.syncIndex_);
     if (rb->Live()) QueueRebuild(*rb);
     return;
   }

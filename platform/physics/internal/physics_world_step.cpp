@@ -1,5 +1,4 @@
 // The per-step sequence of the physics world (see physics_world.h).
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
@@ -18,12 +17,12 @@ namespace vz::physics::detail {
 
 void PhysicsWorld::Step(float dt) {
   if (!bt_) return;
-  RebuildQueued();
-  CreateQueuedJoints();
   ApplyKinematicMoves(dt);
   sync_.Scan();
+  RebuildQueued();
+  CreateQueuedJoints();
   SettleKinematics();
-  ApplyRefilters();
+  ApplyBroadphase();
   CaptureVelocities();
   for (ConfigurableJoint* j : joints_) ApplyJointSettings(*j);
   bt_->world.StepOnce(dt);
@@ -36,10 +35,10 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::PrepareQuery() {
   if (!bt_) return;
+  sync_.Scan();
   // Rebuilding a shape frees contact data that a delivery in progress still reads.
   if (!delivering_) RebuildQueued();
-  sync_.Scan();
-  ApplyRefilters();
+  batch_.ApplyBounds(*bt_);
 }
 
 void PhysicsWorld::RebuildQueued() {
@@ -70,6 +69,7 @@ void PhysicsWorld::ApplyKinematicMoves(float dt) {
     bool move = rb->movePending_, turn = rb->moveRotationPending_;
     rb->movePending_ = rb->moveRotationPending_ = false;
     if (!rb->Live() || !rb->isKinematic_) continue;
+    if (sync_.Unseen(rb->syncIndex_)) PlaceBody(*rb);  // enabled since the last step
     btRigidBody& b = *rb->body_;
     btTransform from = b.getWorldTransform();
     Vector3 p = move ? rb->moveTarget_ : ToVz(from.getOrigin());
@@ -113,19 +113,12 @@ void PhysicsWorld::SettleKinematics() {
   movedKinematic_.clear();
 }
 
-void PhysicsWorld::ApplyRefilters() {
+void PhysicsWorld::ApplyBroadphase() {
   if (LayerMatrix::revision() != layerRevision_) {
     layerRevision_ = LayerMatrix::revision();
-    auto& objects = bt_->world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-      if (auto* o = static_cast<PhysicsObject*>(objects[i]->getUserPointer())) QueueRefilter(*o);
-    }
+    batch_.QueueEverything();
   }
-  for (PhysicsObject* o : refilter_) {
-    o->refilterQueued = false;
-    Repair(*o);
-  }
-  refilter_.clear();
+  batch_.Apply(*bt_);
 }
 
 void PhysicsWorld::CaptureVelocities() {

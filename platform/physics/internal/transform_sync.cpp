@@ -5,10 +5,10 @@
 
 namespace vz::physics::detail {
 
-void TransformSync::Add(const Transform& t, Rigidbody* body, Collider* collider, int& index) {
+void TransformSync::Add(const Transform& t, Rigidbody* body, Collider* collider, int& index, bool seen) {
   if (index >= 0) return;
   index = static_cast<int>(entries_.size());
-  entries_.push_back(Entry{&t, t.version(), body, collider});
+  entries_.push_back(Entry{&t, seen ? t.version() : 0, body, collider});  // versions start at 1
   indices_.push_back(&index);
 }
 

@@ -22,11 +22,16 @@ class TransformSync {
     Collider* collider;
   };
 
-  // `index` is the owner's slot, kept up to date as entries move.
-  void Add(const Transform& t, Rigidbody* body, Collider* collider, int& index);
+  // `index` is the owner's slot, kept up to date as entries move. An entry added unseen is
+  // called back by the next scan whatever the transform's version.
+  void Add(const Transform& t, Rigidbody* body, Collider* collider, int& index, bool seen = true);
   void Remove(int& index);
   // Takes the transform's present version as seen (after writing it ourselves).
   void MarkSeen(int index);
+  bool Unseen(int index) const {
+    auto i = static_cast<std::size_t>(index);
+    return index >= 0 && i < entries_.size() && entries_[i].version == 0;
+  }
   void Scan();
   void Clear();
   std::size_t size() const { return entries_.size(); }

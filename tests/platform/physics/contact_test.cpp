@@ -147,6 +147,48 @@ TEST_F(ContactTest, AnObjectDeactivatedDuringDeliveryGetsNoFurtherNotifications)
   EXPECT_EQ(bLog->Count("enter", "Floor"), 1);  // a fresh contact, once it lands again
 }
 
+// Passes an object to Destroy from its first contact notification.
+class Destroyer : public Component {
+ public:
+  GameObject* target = nullptr;
+  void OnCollisionEnter(const Collision&) override {
+    if (target) Destroy(target);
+    target = nullptr;
+  }
+};
+
+struct DestroyCase {
+  const char* name;
+  bool colliderOnChild;  // the receivers sit on a child collider; the body's object is destroyed
+};
+
+class DestroyDuringDeliveryTest : public ContactTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+// The crate lands on two pads in the same step: two enters in one delivery for its side.
+TEST_P(DestroyDuringDeliveryTest, AnObjectPassedToDestroyIsToldNothingMore) {
+  std::vector<std::string> journal;
+  {
+    BuildScope scope;
+    AddBox(Make("PadA", Vector3(-1, -0.5f, 0))).gameObject().AddComponent<Journal>().out = &journal;
+    AddBox(Make("PadB", Vector3(1, -0.5f, 0))).gameObject().AddComponent<Journal>().out = &journal;
+    GameObject& crate = Make("Crate", Vector3(0, 0.3f, 0));
+    GameObject& receiver = GetParam().colliderOnChild ? Make("Foot", Vector3(0, 0.3f, 0), &crate.transform()) : crate;
+    AddBox(receiver, Vector3(3, 0.5f, 1));
+    AddBody(crate);
+    receiver.AddComponent<Journal>().out = &journal;
+    receiver.AddComponent<Destroyer>().target = &crate;
+  }
+  Steps(10);
+  std::string self = GetParam().colliderOnChild ? "Foot" : "Crate";
+  std::vector<std::string> expected = {"PadA enter " + self, self + " enter PadA", "PadB enter " + self};
+  EXPECT_EQ(journal, expected);  // the other side still hears of the second touch
+  EXPECT_EQ(GameObject::Find("Crate"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, DestroyDuringDeliveryTest,
+                         ::testing::Values(DestroyCase{"OnTheBody", false}, DestroyCase{"OnAChildCollider", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 struct LayerCase {
   const char* name;
   bool byMatrixChange;  // else by moving the box to an excluded layer

@@ -74,6 +74,30 @@ TEST_F(LifecycleTest, WithoutItsBodyAColliderStaysBehindAsAStaticOne) {
   EXPECT_NEAR(ball->transform().position().y, 5.75f, 0.02f);
 }
 
+TEST_F(LifecycleTest, AColliderWhoseBodyWasDestroyedJoinsTheNextBodyAddedToItsObject) {
+  GameObject* crate;
+  {
+    BuildScope scope;
+    Floor();
+    crate = &Make("Crate", Vector3(0, 3, 0));
+    AddBox(*crate);
+    AddBody(*crate).set_useGravity(false);
+  }
+  Steps(2);
+  Destroy(crate->GetComponent<Rigidbody>());
+  Steps(1);
+  crate->SetActive(false);  // reconnects on the way back, with no body on its object
+  crate->SetActive(true);
+  Steps(1);
+  ASSERT_EQ(crate->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+  Rigidbody& rb = AddBody(*crate);
+  crate->SetActive(false);
+  crate->SetActive(true);
+  EXPECT_EQ(crate->GetComponent<Collider>()->attachedRigidbody(), &rb);
+  Steps(100);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(LifecycleTest, ABodyAddedAtRunTimeTakesTheObjectsColliders) {
   GameObject* crate;
   {
