@@ -1,0 +1,82 @@
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/services/video_player.h"
+#include "services/startup/ObrixInitializationManager.h"
+#include "tests/services/startup/startup_fixture.h"
+
+namespace {
+
+using Obrix::ObrixInitializationManager;
+
+class GateTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    vz::SceneManager::Register(0, "Startup", [this] { BuildGate(); });
+    vz::SceneManager::Register(1, "Game", [this] { ++gameLoads; });
+    vz::SceneManager::LoadSceneNow(0);
+  }
+  // No remote configuration asset: the gate treats that as completed at its start step.
+  void BuildGate() {
+    vz::GameObject& go = vz::CreateGameObject("Gate");
+    player = &go.AddComponent<vz::VideoPlayer>();
+    player->clipLength = 0.5f;
+    gate = &go.AddComponent<ObrixInitializationManager>();
+    gate->videoPlayer = player;
+  }
+  vz::VideoPlayer* player = nullptr;
+  ObrixInitializationManager* gate = nullptr;
+  int gameLoads = 0;
+};
+
+TEST_F(GateTest, WhenRemoteConfigIsDoneFirstTheGameLoadsRightAfterTheClip) {
+  Frames(20);
+  EXPECT_EQ(gameLoads, 0) << "the clip is still playing";
+  EXPECT_TRUE(player->isPlaying());
+  Frames(25);
+  EXPECT_EQ(gameLoads, 1);
+  const std::string log = vz::TakeCapturedLog();
+  const auto waiting = log.find("Waiting for remote config initialization");
+  ASSERT_NE(waiting, std::string::npos);
+  EXPECT_NE(log.find("Remote config initialization completed", waiting), std::string::npos);
+}
+
+TEST_F(GateTest, WhenTheClipEndsFirstTheGateWaitsForRemoteConfig) {
+  Frames(1);
+  gate->_remoteConfigInitialized = false;  // as if the service had not answered yet
+  Frames(60);
+  EXPECT_EQ(gameLoads, 0);
+  std::string log = vz::TakeCapturedLog();
+  EXPECT_NE(log.find("Waiting for remote config initialization"), std::string::npos);
+  EXPECT_EQ(log.find("Remote config initialization completed"), std::string::npos);
+
+  gate->_remoteConfigInitialized = true;
+  Frames(3);
+  EXPECT_EQ(gameLoads, 1);
+  EXPECT_NE(vz::TakeCapturedLog().find("Remote config initialization completed"), std::string::npos);
+}
+
+TEST(VideoPlayerTest, ReportsTheEndOnceOrAtEveryLoop) {
+  struct Case {
+    bool looping;
+    int expectedEnds;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 3}}) {
+    vz::World::Reset();
+    vz::Time::Reset();
+    vz::GameObject& go = vz::CreateGameObject("Splash");
+    auto& player = go.AddComponent<vz::VideoPlayer>();
+    player.clipLength = 0.5f;
+    player.isLooping = c.looping;
+    int ends = 0;
+    player.loopPointReached.Add(nullptr, vz::OperationKey{}, [&](vz::VideoPlayer*) { ++ends; });
+    player.Play();
+    for (int i = 0; i < 100; ++i) vz::FrameLoop::Tick(1.0f / 60);  // 1.67 s
+    EXPECT_EQ(ends, c.expectedEnds) << (c.looping ? "looping" : "once");
+    EXPECT_EQ(player.isPlaying(), c.looping);
+  }
+  vz::World::Reset();
+}
+
+}  // namespace
