@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "tests/services/ads/interstitial_fixture.h"
+
+namespace {
+
+using vz::ads::AdService;
+
+class InterstitialPacingTest : public ads_test::InterstitialRun {};
+
+TEST_F(InterstitialPacingTest, ThePacingRulesInTheirOrder) {
+  struct Case {
+    const char* what;
+    bool disabled = false;
+    bool firstOpen = false;
+    double sinceStart = 100;  // real seconds since the application started
+    double sinceShow = std::numeric_limits<double>::infinity();
+    double sinceRewarded = std::numeric_limits<double>::infinity();
+    bool skipAfterRewarded = false;
+    bool skip = false;
+    const char* log = "";
+  };
+  const Case cases[] = {
+      {"never shown", false, false, 100, 1e300, 1e300, false, false, ""},
+      {"27.9 s after a close", false, false, 100, 27.9, 1e300, false, true, ""},
+      {"28 s after a close: 28 + 2 is not below 30", false, false, 100, 28.0, 1e300, false, false, ""},
+      {"rewarded 10 s ago, paced against it", false, false, 100, 1e300, 10, true, true, ""},
+      {"rewarded 10 s ago, not paced against it", false, false, 100, 1e300, 10, false, false, ""},
+      {"rewarded long ago, interstitial recently", false, false, 100, 10, 50, true, true, ""},
+      {"disabled skips silently", true, false, 100, 1e300, 1e300, false, true, ""},
+      {"first open, 59.9 s in", false, true, 59.9, 1e300, 1e300, false, true, "Skipping Interstitial: First Open Delay"},
+      {"first open, 60 s in", false, true, 60.0, 1e300, 1e300, false, false, ""},
+      {"a later run ignores the first-open delay", false, false, 1, 1e300, 1e300, false, false, ""},
+  };
+  settings.frequencyThreshold = 30;
+  settings.initialDelay = 60;
+  const double now = 1000;
+  unit.now = [&] { return At(now); };
+  for (const Case& c : cases) {
+    settings.disabled = c.disabled;
+    unit._isFirstOpen = c.firstOpen;
+    unit.skipAfterRewarded = c.skipAfterRewarded;
+    unit.realtimeSinceStartup = [&] { return c.sinceStart; };
+    auto past = [&](double ago) { return ago > 1e200 ? Clock::time_point::min() : At(now - ago); };
+    unit._lastShowTime = past(c.sinceShow);
+    unit._lastRewardedTime = past(c.sinceRewarded);
+    vz::TakeCapturedLog();
+    EXPECT_EQ(unit.ShouldSkip(), c.skip) << c.what;
+    const std::string log = vz::TakeCapturedLog();
+    if (*c.log) {
+      EXPECT_NE(log.find(c.log), std::string::npos) << c.what;
+    } else {
+      EXPECT_EQ(log.find("Skipping"), std::string::npos) << c.what;
+    }
+  }
+}
+
+TEST_F(InterstitialPacingTest, AListedSceneSkipsWithItsNameAndTheTimerKeepsOneWait) {
+  vz::SceneManager::Register(1, "Game", [] {});
+  vz::SceneManager::LoadSceneNow(1);
+  NotFirstRun();
+  settings.skipScenes = {1};
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  Begin();
+  Seconds(10);
+  vz::TakeCapturedLog();
+  unit.Show("TIME_TRIGGER");  // skipped: it starts a new wait in place of the running one
+  EXPECT_NE(vz::TakeCapturedLog().find("Skipping Interstitial On Scene: Game"), std::string::npos);
+  Seconds(85);  // up to 95 s: the waits end at 40 and 70, not at 30, 60 or 90
+  EXPECT_EQ(Count("skipped", "TIME_TRIGGER_START"), 2);
+  EXPECT_EQ(Count("skipped", "TIME_TRIGGER"), 1);
+}
+
+TEST_F(InterstitialPacingTest, DisabledSkipsEveryRequestAndTheTimerKeepsCycling) {
+  NotFirstRun();
+  settings.disabled = true;
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  Begin();
+  unit.Show("shop");
+  EXPECT_EQ(published->events.back(), (services_test::Published{"skipped", R"({"adUnitId":"int","placement":"shop"})"}));
+  Seconds(95);
+  EXPECT_EQ(Count("skipped", "TIME_TRIGGER_START"), 3);
+  EXPECT_FALSE(AdService::IsFullScreenAdShowing());
+}
+
+TEST_F(InterstitialPacingTest, TheFirstRunWaitsTheInitialDelayThenTheThreshold) {
+  settings.initialDelay = 60;
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  int timers = 0;
+  struct Owner : vz::Object {} owner;
+  // Stands in for the countdown: straight to the timed interstitial.
+  unit.OnTimer.Add(&owner, vz::OperationKey::Of(1), [&] {
+    ++timers;
+    unit.Show("TIME_TRIGGER");
+  });
+  Begin();
+  EXPECT_TRUE(unit._isFirstOpen);
+  unit.Show("button");
+  EXPECT_EQ(Count("skipped", "button"), 1);
+  Seconds(59.5f);
+  EXPECT_EQ(timers, 0);
+  Seconds(1);
+  ASSERT_EQ(timers, 1);
+  ASSERT_TRUE(CloseWhenPossible());  // closed at about 61.5 s: the next wait is the threshold
+  Seconds(29);
+  EXPECT_EQ(timers, 1);
+  Seconds(1.5f);
+  EXPECT_EQ(timers, 2);
+}
+
+TEST_F(InterstitialPacingTest, OnlyTheFirstRunOnADeviceIsAFirstOpen) {
+  unit.OnEnable();
+  EXPECT_TRUE(unit._isFirstOpen);
+  EXPECT_EQ(vz::PlayerPrefs::GetInt(Obrix::Ads::InterstitialAdUnit::kFirstOpenKey), 1);
+  vz::PlayerPrefs::Close();  // saved at once: the next run finds it
+  vz::PlayerPrefs::Open(data_ / "prefs.sqlite");
+  Obrix::Ads::InterstitialAdUnit nextRun;
+  nextRun.OnEnable();
+  EXPECT_FALSE(nextRun._isFirstOpen);
+}
+
+TEST_F(InterstitialPacingTest, TheSceneTriggerSkipsTheStartUpSceneAndNamesTheOthers) {
+  vz::SceneManager::Register(0, "Startup", [] {});
+  vz::SceneManager::Register(1, "Game", [] {});
+  vz::SceneManager::LoadSceneNow(0);
+  NotFirstRun();
+  unit.sceneTrigger = {true, true};
+  Begin();
+  published->events.clear();
+  vz::SceneManager::LoadScene(1);
+  Frame();
+  EXPECT_TRUE(published->events.empty()) << "no request for the start-up scene";
+  EXPECT_FALSE(AdService::IsFullScreenAdShowing());
+  vz::SceneManager::LoadScene(1);
+  Frame();
+  EXPECT_TRUE(AdService::IsFullScreenAdShowing());
+  EXPECT_EQ(interstitialImpression.placement, "SCENE_TRANSITION_Game");
+}
+
+TEST_F(InterstitialPacingTest, NothingReadyRaisesTheMissedEventAndTheTimerRests) {
+  NotFirstRun();
+  SetFillRate(0);
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  Begin();
+  Seconds(31);
+  EXPECT_EQ(Count("missed", "TIME_TRIGGER_START"), 1);
+  Seconds(70);
+  EXPECT_EQ(Count("missed", "TIME_TRIGGER_START"), 1) << "no new wait after a miss";
+  EXPECT_GE(unit.retryAttempts, 3) << "the failed loads back off and go on";
+  EXPECT_EQ(vz::TakeCapturedLog().find("FAILED"), std::string::npos) << "interstitial failures are not logged";
+}
+
+}  // namespace
