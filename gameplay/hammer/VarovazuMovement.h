@@ -49,6 +49,7 @@ class VarovazuMovement : public vz::Component {
   static constexpr float kEyeLookDepth = -15.0f;
   static constexpr float kArrowBack = 0.1f;
   static constexpr float kNoDirection = 1e-5f;
+  static constexpr float kTimeOutDelay = 1.5f;
 
   float _screenWidthMultiplier = 0, _screenHeightMultiplier = 0;
   vz::Ref<ZervEvents> _zervEvents;
@@ -95,6 +96,7 @@ class VarovazuMovement : public vz::Component {
   void Start() override;
   void OnDisable() override;
   void FixedUpdate() override;
+  void OnApplicationQuit() override;
 
   // Hub handler of GameStart.
   void OnGameStart();
@@ -153,7 +155,28 @@ class VarovazuMovement : public vz::Component {
   void OnLeaderboardOpened();
   void OnRewardedAdClosed();
 
+  // Bound to the offers' buttons and the continue advertisement's reward.
+  void OutOfStaminaAdButtonClicked();
+  void OutOfStaminaAdWatched();
+  void StaminaAdButtonClicked();
+  void GoldenHammerAdButtonClicked();
+  // True raises the three upgrade levels by the golden buff (capped by the level's
+  // bound) after caching them; false restores the cache.
+  void EvolveToGoldenHammer(bool b);
+  // Called by name after a time-out: the hero takes the hammer back in his right hand.
+  void timOut();
+
+  // One frame after an offer's outcome: its flag clears and pointer input returns.
+  vz::Routine AddPointerRemovedEventBack_AfterOutOfStaminaAdWatched();
+  vz::Routine SubscribePointerEventsBackWith_EndlessStaminaAdWatch();
+  vz::Routine AddPointerRemovedEventBack_AfterEndlessStaminaWatched();
+  vz::Routine SubscribePointerEventsBackWith_GoldenHammerAdWatch();
+  vz::Routine AddPointerRemovedEventBack_AfterGoldenHammerAdWatched();
+  vz::Routine SubscribePointerEventsBackNoThanks();
+  vz::Routine OnReawardedAdLocesed_D();
+
  private:
+  void TakeTheScreenForAnOffer(bool& flag);
   void SubscribeHub();
   void UnsubscribeHub();
   void ReportMissingReferences() const;

@@ -1,0 +1,257 @@
+#include "interface/stamina/WarningImageController.h"
+
+#include "gameplay/core/ZervEvents.h"
+#include "interface/stamina/StaminaKeys.h"
+#include "interface/stamina/StaminaTable.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/storage/prefs.h"
+#include "platform/time/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace {
+constexpr const char* kName = "WarningImageController";
+}
+
+bool WarningImageController::Shown(const vz::Ref<vz::GameObject>& go) { return go && go->activeSelf(); }
+
+void WarningImageController::SetShown(const vz::Ref<vz::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void WarningImageController::Start() {
+  _zervEvents = vz::FindObjectOfType<ZervEvents>();
+  // The hub's events are class-level: without a hub in the scene the offers still reach their listeners.
+  if (!_zervEvents) vz::LogError("WarningImageController: no ZervEvents in the scene");
+  HideSmallButtons();
+  for (auto* go : {&countdownGO, &countdownSliderGO, &sliderImageEndlessStamina, &sliderImageGoldenHammer,
+                   &infinityImage}) {
+    SetShown(*go, false);
+  }
+  SetShown(staminaBatteryImageGO, true);
+  SetSliderPartsAlpha(1.0f);
+  goldenHammerInt = vz::PlayerPrefs::GetInt(stamina_keys::kGoldenHammerInt);
+  staminaInt = vz::PlayerPrefs::GetInt(stamina_keys::kStaminaInt);
+  if (staminaInt == 0) {
+    staminaInt = 1;
+    vz::PlayerPrefs::SetInt(stamina_keys::kStaminaInt, staminaInt);
+  }
+  SetShown(warningImage, false);
+  Subscribe();
+  _bigGoldenHammerPanelPoppedOneTime = vz::PlayerPrefs::GetInt(stamina_keys::kBigGoldenHammerPanelPopped) == 1;
+  _bigEndlessStaminaPanelPoppedOneTime = vz::PlayerPrefs::GetInt(stamina_keys::kBigEndlessStaminaPanelPopped) == 1;
+}
+
+void WarningImageController::Subscribe() {
+  using W = WarningImageController;
+  ZervEvents::GameStart.Add(this, &W::OnGameStart);
+  ZervEvents::GameSuccess.Add(this, &W::OnSuccess);
+  ZervEvents::GameFail.Add(this, &W::OnFail);
+  ZervEvents::OnHammerThrowed.Add(this, &W::OnHammerThrowed);
+  ZervEvents::OutOfStaminaPanelPopped.Add(this, &W::OutOfStaminaPanelPopped);
+  ZervEvents::OutOfStaminaPanelAdWatched.Add(this, &W::OutOfStaminaPanelAdWatched);
+}
+
+void WarningImageController::OnDisable() {
+  using W = WarningImageController;
+  ZervEvents::GameStart.Remove(this, &W::OnGameStart);
+  ZervEvents::GameSuccess.Remove(this, &W::OnSuccess);
+  ZervEvents::GameFail.Remove(this, &W::OnFail);
+  ZervEvents::OnHammerThrowed.Remove(this, &W::OnHammerThrowed);
+  ZervEvents::OutOfStaminaPanelPopped.Remove(this, &W::OutOfStaminaPanelPopped);
+  ZervEvents::OutOfStaminaPanelAdWatched.Remove(this, &W::OutOfStaminaPanelAdWatched);
+}
+
+void WarningImageController::OnGameStart() { ShowSmallButtonsOfPoppedOffers(); }
+
+void WarningImageController::AtStartOpenAdsIfAppropriate() { ShowSmallButtonsOfPoppedOffers(); }
+
+void WarningImageController::ShowSmallButtonsOfPoppedOffers() {
+  if (_bigGoldenHammerPanelPoppedOneTime) SetShown(goldenHammerAdButtonHolder, true);
+  if (_bigEndlessStaminaPanelPoppedOneTime) SetShown(staminaAdButtonHolder, true);
+}
+
+void WarningImageController::HideSmallButtons() {
+  SetShown(staminaAdButtonHolder, false);
+  SetShown(goldenHammerAdButtonHolder, false);
+}
+
+// The share ignores the golden bonus: it is measured on the stored stamina level.
+void WarningImageController::OnHammerThrowed(int value) {
+  const int allowed = stamina_table::StaminaAt(_s, stamina_table::StoredStaminaIndex(), kName);
+  const float share = static_cast<float>(allowed - value) / static_cast<float>(stamina_table::MaxStamina(_s, kName));
+  if (share > kWarningShare) return;
+  OpenAdsIfAppropriate();
+  SetShown(warningImage, true);
+}
+
+void WarningImageController::OpenAdsIfAppropriate() {
+  if (_goldenHammerWatched || _endlessStaminaWatched) return;
+  if (goldenHammerInt >= kGoldenHammerGate) OfferGoldenHammer();
+  if (staminaInt >= kEndlessStaminaGate) OfferEndlessStamina();
+}
+
+void WarningImageController::OfferGoldenHammer() {
+  if (_bigGoldenHammerPanelPoppedOneTime) {
+    if (!Shown(goldenHammerAdButtonHolder)) SetShown(goldenHammerAdButtonHolder, true);
+    return;
+  }
+  vz::PlayerPrefs::SetInt(stamina_keys::kBigGoldenHammerPanelPopped, 1);
+  _bigGoldenHammerPanelPoppedOneTime = true;
+  SetShown(bigGoldenHammerPanel, true);
+  ZervEvents::GoldenHammerAdPopped.Raise();
+}
+
+void WarningImageController::OfferEndlessStamina() {
+  if (_bigEndlessStaminaPanelPoppedOneTime) {
+    if (!Shown(staminaAdButtonHolder)) SetShown(staminaAdButtonHolder, true);
+    return;
+  }
+  vz::PlayerPrefs::SetInt(stamina_keys::kBigEndlessStaminaPanelPopped, 1);
+  _bigEndlessStaminaPanelPoppedOneTime = true;
+  SetShown(bigStaminaPanel, true);
+  ZervEvents::EndlessStaminaAdPopped.Raise();
+}
+
+void WarningImageController::OnSuccess() { HideSmallButtons(); }
+
+void WarningImageController::OutOfStaminaPanelPopped() { HideSmallButtons(); }
+
+void WarningImageController::OnFail() {
+  IncreaseGoldenHammerInt();
+  IncreaseStaminaInt();
+  HideSmallButtons();
+}
+
+void WarningImageController::IncreaseGoldenHammerInt() {
+  goldenHammerInt += 1;
+  vz::PlayerPrefs::SetInt(stamina_keys::kGoldenHammerInt, goldenHammerInt);
+}
+
+void WarningImageController::IncreaseStaminaInt() {
+  staminaInt += 1;
+  vz::PlayerPrefs::SetInt(stamina_keys::kStaminaInt, staminaInt);
+}
+
+void WarningImageController::OutOfStaminaPanelAdWatched() {
+  SetShown(warningImage, false);
+  ShowSmallButtonsOfPoppedOffers();
+}
+
+// Both big panels can pop on one throw; a granted boost closes the other one too, so
+// that only one countdown ever runs.
+void WarningImageController::EndlessStaminaAdWatchedEvent() {
+  vz::Log("Watched");
+  _endlessStaminaWatched = true;
+  SetShown(warningImage, false);
+  ZervEvents::OnHammerThrowed.Remove(this, &WarningImageController::OnHammerThrowed);
+  if (Shown(bigStaminaPanel)) {
+    SetShown(bigStaminaPanel, false);
+    ZervEvents::EndlessStaminaPanelClosed.Raise();
+  }
+  if (staminaSlider) staminaSlider->set_value(1.0f);
+  ZervEvents::EndlessStaminaAdWatched.Raise();
+  HideSmallButtons();
+  SetShown(bigGoldenHammerPanel, false);
+  StartCoroutine(EndlessStaminaCountdown());
+}
+
+void WarningImageController::GoldenHammerAdWatchedEvent() {
+  vz::Log("Watched2");
+  _goldenHammerWatched = true;
+  if (Shown(bigGoldenHammerPanel)) {
+    SetShown(bigGoldenHammerPanel, false);
+    ZervEvents::GoldenHammerPanelClosed.Raise();
+  }
+  if (staminaSlider) staminaSlider->set_value(1.0f);
+  ZervEvents::GoldenHammerAdWatched.Raise();
+  HideSmallButtons();
+  SetShown(bigStaminaPanel, false);
+  StartCoroutine(GoldenHammerCountdown());
+}
+
+void WarningImageController::EndlessStaminaAdCancelledEvent() { ZervEvents::EndlessStaminaAdCancelled.Raise(); }
+
+void WarningImageController::GoldenHammerAdCancelledEvent() { ZervEvents::GoldenHammerAdCancelled.Raise(); }
+
+void WarningImageController::NoThanksButtonClicked() {
+  SetShown(bigStaminaPanel, false);
+  ZervEvents::NoThanksButtonClicked.Raise();
+}
+
+void WarningImageController::SetSliderPartsAlpha(float alpha) {
+  for (const vz::Ref<vz::Image>& part : {sliderPart0, sliderPart1}) {
+    if (part) part->color = vz::Color(1.0f, 1.0f, 1.0f, alpha);
+  }
+}
+
+std::string WarningImageController::CountdownText(int remaining) {
+  return (remaining > 9 ? "00:" : "00:0") + std::to_string(remaining);
+}
+
+void WarningImageController::SetCountdownText(int remaining) {
+  if (staminaCountdownTMP) staminaCountdownTMP->text = CountdownText(remaining);
+}
+
+vz::Routine WarningImageController::EndlessStaminaCountdown() {
+  _updating = true;
+  SetShown(countdownSliderGO, true);
+  SetShown(sliderImageEndlessStamina, true);
+  SetSliderPartsAlpha(kDimmedAlpha);
+  SetShown(infinityImage, true);
+  int remaining = endlessStaminaTime;
+  StartCoroutine(CountdownBar(static_cast<float>(remaining)));
+  SetShown(countdownGO, true);
+  SetShown(staminaBatteryImageGO, false);
+  SetCountdownText(remaining);
+  while (true) {
+    co_await vz::seconds(1.0f);
+    if (!_updating) co_return;
+    SetCountdownText(--remaining);
+    if (remaining > 0) continue;
+    SetShown(infinityImage, false);
+    SetShown(countdownGO, false);
+    SetShown(staminaBatteryImageGO, true);
+    SetSliderPartsAlpha(1.0f);
+    ZervEvents::EndlessStaminaTimeEnd.Raise();
+    ZervEvents::OnHammerThrowed.Remove(this, &WarningImageController::OnHammerThrowed);
+    ZervEvents::OnHammerThrowed.Add(this, &WarningImageController::OnHammerThrowed);
+    _updating = false;
+  }
+}
+
+vz::Routine WarningImageController::GoldenHammerCountdown() {
+  _updating = true;
+  SetShown(countdownSliderGO, true);
+  SetShown(sliderImageGoldenHammer, true);
+  int remaining = goldenHammerTime;
+  StartCoroutine(CountdownBar(static_cast<float>(remaining)));
+  SetShown(countdownGO, true);
+  SetCountdownText(remaining);
+  while (true) {
+    co_await vz::seconds(1.0f);
+    if (!_updating) co_return;
+    SetCountdownText(--remaining);
+    if (remaining > 0) continue;
+    SetShown(countdownGO, false);
+    ZervEvents::GoldenHammerTimeEnd.Raise();
+    _updating = false;
+  }
+}
+
+vz::Routine WarningImageController::CountdownBar(float seconds) {
+  const float max = seconds > 0.0f ? seconds : 1.0f;
+  float remaining = seconds;
+  while (_updating) {
+    co_await vz::next_frame();
+    remaining -= vz::Time::deltaTime();
+    if (countdownSlider) countdownSlider->set_value(remaining / max);
+    if (remaining <= kBarEnd) {
+      SetShown(countdownSliderGO, false);
+      SetShown(sliderImageEndlessStamina, false);
+      SetShown(sliderImageGoldenHammer, false);
+    }
+  }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The low-stamina warning and the two rewarded boosts it offers: 15 s of endless stamina
+// and 15 s of golden hammer. A boost's big panel pops once ever (after enough lost
+// levels), later only its small button; a granted boost runs its countdown and blocks
+// every further offer in the scene.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/time/routine.h"
+
+class VarovazuSettings;
+class ZervEvents;
+namespace vz {
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace vz
+
+class WarningImageController : public vz::Component {
+ public:
+  // Stored counters that open the offers.
+  static constexpr int kGoldenHammerGate = 3;
+  static constexpr int kEndlessStaminaGate = 7;
+  static constexpr float kWarningShare = 0.3f;
+  static constexpr float kDimmedAlpha = 60.0f / 255.0f;
+  static constexpr float kBarEnd = 0.02f;
+
+  VarovazuSettings* _s = nullptr;  // scene
+  vz::Ref<vz::GameObject> warningImage;
+  vz::Ref<vz::GameObject> infinityImage;
+  vz::Ref<vz::Slider> staminaSlider;
+  vz::Ref<vz::GameObject> bigGoldenHammerPanel, bigStaminaPanel;
+  bool _bigGoldenHammerPanelPoppedOneTime = false, _bigEndlessStaminaPanelPoppedOneTime = false;
+  vz::Ref<vz::GameObject> staminaAdButtonHolder, goldenHammerAdButtonHolder;
+  int staminaInt = 0, goldenHammerInt = 0;
+  bool _endlessStaminaWatched = false, _goldenHammerWatched = false;
+  vz::Ref<ZervEvents> _zervEvents;
+  vz::Ref<vz::Image> sliderPart0, sliderPart1;
+  int endlessStaminaTime = 15, goldenHammerTime = 15;
+  vz::Ref<vz::GameObject> countdownGO;
+  vz::Ref<vz::GameObject> countdownSliderGO;
+  vz::Ref<vz::Slider> countdownSlider;
+  vz::Ref<vz::GameObject> sliderImageEndlessStamina, sliderImageGoldenHammer;
+  vz::Ref<vz::Text> staminaCountdownTMP;
+  vz::Ref<vz::GameObject> staminaBatteryImageGO;
+  bool _updating = false;  // a countdown runs; both boosts share it
+
+  void Start() override;
+  void OnDisable() override;
+
+  // Hub handlers.
+  void OnGameStart();
+  void OnSuccess();
+  void OnFail();
+  void OnHammerThrowed(int value);
+  void OutOfStaminaPanelPopped();
+  void OutOfStaminaPanelAdWatched();
+
+  // Bound to the rewarded advertisements and the big panel's decline.
+  void EndlessStaminaAdWatchedEvent();
+  void GoldenHammerAdWatchedEvent();
+  void EndlessStaminaAdCancelledEvent();
+  void GoldenHammerAdCancelledEvent();
+  void NoThanksButtonClicked();
+
+  void IncreaseGoldenHammerInt();
+  void IncreaseStaminaInt();
+  void AtStartOpenAdsIfAppropriate();
+  void OpenAdsIfAppropriate();
+
+  // "00:15", "00:09".
+  static std::string CountdownText(int remaining);
+
+ private:
+  void Subscribe();
+  void HideSmallButtons();
+  void ShowSmallButtonsOfPoppedOffers();
+  void OfferGoldenHammer();
+  void OfferEndlessStamina();
+  void SetSliderPartsAlpha(float alpha);
+  void SetCountdownText(int remaining);
+  static bool Shown(const vz::Ref<vz::GameObject>& go);
+  static void SetShown(const vz::Ref<vz::GameObject>& go, bool shown);
+  vz::Routine EndlessStaminaCountdown();
+  vz::Routine GoldenHammerCountdown();
+  vz::Routine CountdownBar(float seconds);
+};
