@@ -1,0 +1,116 @@
+#include "scenes/parts/reward_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/math/math.h"
+#include "platform/storage/texture.h"
+#include "platform/ui/sprite.h"
+
+namespace scenes::reward_art {
+namespace {
+
+using Shader = std::function<vz::Color(float x, float y)>;  // pixel centre in pixels
+
+vz::Color32 ToBytes(const vz::Color& c) {
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shader& shade, vz::Vector2 pivot = {0.5f, 0.5f}) {
+  std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels[static_cast<std::size_t>(y * width + x)] = ToBytes(shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+    }
+  }
+  auto texture = std::make_shared<vz::Texture2D>(width, height, std::move(pixels));
+  return vz::Sprite::Create(texture, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, pivot);
+}
+
+// Coverage of a shape at a signed distance (negative inside), a pixel of soft edge.
+float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+float RoundedBoxDistance(float x, float y, float w, float h, float r) {
+  const float qx = std::fabs(x - w * 0.5f) - (w * 0.5f - r);
+  const float qy = std::fabs(y - h * 0.5f) - (h * 0.5f - r);
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+vz::Color WithAlpha(vz::Color c, float a) {
+  c.a *= a;
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius) {
+  // A quarter of the canvas size is plenty for a soft edge.
+  constexpr float kScale = 0.25f;
+  const int w = std::max(4, static_cast<int>(width * kScale));
+  const int h = std::max(4, static_cast<int>(height * kScale));
+  const float r = std::min({radius * kScale, w * 0.5f, h * 0.5f});
+  return Draw(w, h, [=](float x, float y) {
+    return WithAlpha(vz::Color::White(), Cover(RoundedBoxDistance(x, y, static_cast<float>(w), static_cast<float>(h), r)));
+  });
+}
+
+std::shared_ptr<vz::Sprite> Coin() {
+  constexpr int kSize = 64;
+  const vz::Color rim = vz::Color::FromBytes(214, 140, 20);
+  const vz::Color face = vz::Color::FromBytes(255, 204, 64);
+  const vz::Color shine = vz::Color::FromBytes(255, 238, 150);
+  return Draw(kSize, kSize, [&](float x, float y) {
+    const float c = kSize * 0.5f;
+    const float d = std::hypot(x - c, y - c);
+    vz::Color colour = d > c - 7.0f ? rim : face;
+    // A bright crescent toward the upper left, and an inner ring.
+    if (d < c - 7.0f && std::hypot(x - c + 6.0f, y - c - 6.0f) < c - 16.0f && d > c - 20.0f) colour = shine;
+    if (std::fabs(d - (c - 14.0f)) < 1.5f) colour = rim;
+    return WithAlpha(colour, Cover(d - (c - 1.0f)));
+  });
+}
+
+std::shared_ptr<vz::Sprite> Needle(int length) {
+  constexpr int kWidth = static_cast<int>(2 * kNeedleHub);
+  const vz::Color body = vz::Color::FromBytes(226, 80, 70);
+  const vz::Color hub = vz::Color::FromBytes(40, 44, 70);
+  const float height = static_cast<float>(length);
+  return Draw(kWidth, length, [&](float x, float y) {
+    const float cx = kNeedleHub;
+    const float hubDistance = std::hypot(x - cx, y - cx) - (cx - 1.0f);
+    // A blade tapering from the hub to a blunt tip.
+    const float half = 9.0f * (1.0f - y / height) + 2.0f;
+    const float blade = std::max(std::fabs(x - cx) - half, y - (height - 3.0f));
+    if (hubDistance < 0.5f) return WithAlpha(hub, Cover(hubDistance));
+    return WithAlpha(body, Cover(blade));
+  }, {0.5f, kNeedleHub / height});
+}
+
+std::shared_ptr<vz::Sprite> Gauge(const GaugeShape& g) {
+  constexpr float kPad = 4.0f;
+  const float halfWidth = g.outer * std::sin(g.span * vz::mathf::kDeg2Rad) + kPad;
+  const float bottom = g.inner * std::cos(g.span * vz::mathf::kDeg2Rad) - kPad;
+  const int width = static_cast<int>(std::ceil(2.0f * halfWidth));
+  const int height = static_cast<int>(std::ceil(g.outer + kPad - bottom));
+  return Draw(width, height, [&](float x, float y) {
+    const float dx = x - halfWidth, dy = y + bottom;
+    const float r = std::hypot(dx, dy);
+    // Degrees from straight up, positive to the left as the needle turns.
+    const float angle = std::atan2(-dx, dy) / vz::mathf::kDeg2Rad;
+    const float radial = std::max(r - g.outer, g.inner - r);
+    const float sideways = (std::fabs(angle) - g.span) * vz::mathf::kDeg2Rad * r;
+    std::size_t zone = 0;
+    while (zone < g.borders.size() && angle <= g.borders[zone]) ++zone;
+    vz::Color colour = g.colours.empty() ? vz::Color::White() : g.colours[std::min(zone, g.colours.size() - 1)];
+    // Thin light seams between the zones.
+    for (float border : g.borders) {
+      if (std::fabs((angle - border) * vz::mathf::kDeg2Rad * r) < 2.0f) colour = vz::Color::White();
+    }
+    return WithAlpha(colour, Cover(std::max(radial, sideways)));
+  }, {0.5f, -bottom / static_cast<float>(height)});
+}
+
+}  // namespace scenes::reward_art

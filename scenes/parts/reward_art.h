@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of the reward screen, drawn in code: rounded cards and rows, a coin, the
+// needle and its five-zone gauge. Each is white where a tint should show, or in its own
+// colours where it has them.
+#include <memory>
+#include <vector>
+
+#include "platform/math/color.h"
+
+namespace vz {
+class Sprite;
+}
+
+namespace scenes::reward_art {
+
+// A rounded rectangle of `width` x `height` canvas units; drawn at that aspect so the
+// corners stay round when the image fills a rect of that size.
+std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius);
+std::shared_ptr<vz::Sprite> Coin();
+// `length` units long, pointing up from the centre of its hub (the sprite's pivot).
+std::shared_ptr<vz::Sprite> Needle(int length);
+inline constexpr float kNeedleHub = 20.0f;  // the hub's radius, where the pivot lies
+// A band between two radii from +`span` degrees (left) to -`span` (right) around its
+// centre (the sprite's pivot, below the band), the zones split at `borders` (degrees,
+// left to right) and coloured by `colours`. One texture pixel per canvas unit.
+struct GaugeShape {
+  float span = 22.0f;
+  float inner = 260.0f;
+  float outer = 420.0f;
+  std::vector<float> borders;
+  std::vector<vz::Color> colours;
+};
+std::shared_ptr<vz::Sprite> Gauge(const GaugeShape& shape);
+
+}  // namespace scenes::reward_art
