@@ -1,0 +1,132 @@
+#include "scenes/parts/settings_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/storage/texture.h"
+#include "platform/ui/sprite.h"
+
+namespace scenes::settings_art {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Coverage 0..1 of a pixel centre, from x, y in pixels.
+using Shape = std::function<float(float x, float y)>;
+
+std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shape& shape) {
+  std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float cover = std::clamp(shape(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+      pixels[static_cast<std::size_t>(y * width + x)] = {255, 255, 255,
+                                                         static_cast<std::uint8_t>(std::lround(cover * 255))};
+    }
+  }
+  auto texture = std::make_shared<vz::Texture2D>(width, height, std::move(pixels));
+  return vz::Sprite::Create(texture);
+}
+
+// A pixel of soft edge at a signed distance (negative inside).
+float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+float BoxDistance(float x, float y, float cx, float cy, float halfW, float halfH, float r) {
+  const float qx = std::fabs(x - cx) - (halfW - r);
+  const float qy = std::fabs(y - cy) - (halfH - r);
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+  const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+  const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(px - dx * t, py - dy * t);
+}
+
+float Union(float a, float b) { return std::max(a, b); }
+float Cut(float a, float b) { return std::min(a, 1.0f - b); }
+
+constexpr int kIcon = 96;
+constexpr float kMid = kIcon * 0.5f;
+
+}  // namespace
+
+std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius) {
+  constexpr float kScale = 0.25f;  // a quarter of the canvas size keeps the edge soft
+  const int w = std::max(4, static_cast<int>(width * kScale));
+  const int h = std::max(4, static_cast<int>(height * kScale));
+  const float r = std::min({radius * kScale, w * 0.5f, h * 0.5f});
+  return Draw(w, h,
+              [=](float x, float y) { return Cover(BoxDistance(x, y, w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, r)); });
+}
+
+std::shared_ptr<vz::Sprite> Disc() {
+  return Draw(kIcon, kIcon, [](float x, float y) { return Cover(std::hypot(x - kMid, y - kMid) - (kMid - 1)); });
+}
+
+std::shared_ptr<vz::Sprite> Gear() {
+  return Draw(kIcon, kIcon, [](float x, float y) {
+    const float d = std::hypot(x - kMid, y - kMid);
+    const float angle = std::atan2(y - kMid, x - kMid);
+    // Eight teeth: the rim swells where the cosine of eight times the angle is high.
+    const float tooth = std::cos(angle * 8.0f) > 0.3f ? 8.0f : 0.0f;
+    const float body = Cover(d - (30.0f + tooth));
+    return Cut(body, Cover(d - 13.0f));
+  });
+}
+
+std::shared_ptr<vz::Sprite> Phone(bool crossed) {
+  return Draw(kIcon, kIcon, [crossed](float x, float y) {
+    const float outline = std::fabs(BoxDistance(x, y, kMid, kMid, 17, 28, 6)) - 3.0f;
+    float shape = Union(Cover(outline), Cover(BoxDistance(x, y, kMid, kMid - 20, 5, 2, 2)));
+    for (float side : {-1.0f, 1.0f}) {  // two zig-zag buzz marks each side
+      for (float k : {0.0f, 1.0f}) {
+        const float bx = kMid + side * (27 + k * 9);
+        shape = Union(shape, Cover(SegmentDistance(x, y, bx, kMid - 12, bx + side * 3, kMid) - 2.5f));
+        shape = Union(shape, Cover(SegmentDistance(x, y, bx + side * 3, kMid, bx, kMid + 12) - 2.5f));
+      }
+    }
+    if (crossed) {
+      shape = Cut(shape, Cover(SegmentDistance(x, y, 14, 14, 82, 82) - 8.0f));
+      shape = Union(shape, Cover(SegmentDistance(x, y, 14, 14, 82, 82) - 4.0f));
+    }
+    return shape;
+  });
+}
+
+std::shared_ptr<vz::Sprite> Star() {
+  return Draw(kIcon, kIcon, [](float x, float y) {
+    // Folded into one half-point: angle 0 at a tip, `half` at the inner corner beside it;
+    // inside is the origin's side of the edge from the tip to that corner.
+    constexpr float half = kPi / 5;
+    const float r = std::hypot(x - kMid, y - kMid);
+    float a = std::fmod(std::atan2(y - kMid, x - kMid) - kPi / 2 + 20 * kPi, 2 * half);
+    a = std::fabs(a - half);
+    a = half - a;
+    const float px = r * std::cos(a), py = r * std::sin(a);
+    const float tx = 44.0f, cxr = 19.0f * std::cos(half), cyr = 19.0f * std::sin(half);
+    const float ex = cxr - tx, ey = cyr;
+    const float len = std::hypot(ex, ey);
+    const float nx = ey / len, ny = -ex / len;  // away from the origin
+    return Cover((px - tx) * nx + (py - 0.0f) * ny);
+  });
+}
+
+std::shared_ptr<vz::Sprite> NoSignal() {
+  return Draw(kIcon, kIcon, [](float x, float y) {
+    const float cx = kMid, cy = 20.0f;
+    const float d = std::hypot(x - cx, y - cy);
+    const float angle = std::atan2(y - cy, x - cx);
+    float shape = Cover(d - 7.0f);
+    if (angle > kPi / 4 && angle < 3 * kPi / 4) {
+      for (float r : {24.0f, 41.0f, 58.0f}) shape = Union(shape, Cover(std::fabs(d - r) - 4.5f));
+    }
+    shape = Cut(shape, Cover(SegmentDistance(x, y, 16, 84, 80, 12) - 8.0f));
+    return Union(shape, Cover(SegmentDistance(x, y, 16, 84, 80, 12) - 4.0f));
+  });
+}
+
+}  // namespace scenes::settings_art
