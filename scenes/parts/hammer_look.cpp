@@ -41,16 +41,19 @@ vz::GameObject& Group(vz::Transform& parent, const char* name) {
 
 }  // namespace
 
-ModelParts DressHammer(vz::Transform& model) {
+ModelParts DressHammer(vz::Transform& model, const Paint& paint) {
   static const Materials m;
   using P = vz::PrimitiveType;
   const float h = kHeadDistance;
+  const auto& wood = paint.wood ? paint.wood : m.wood;
+  const auto& grip = paint.grip ? paint.grip : m.grip;
+  const auto& steel = paint.steel ? paint.steel : m.steel;
   // The cylinder stands along y: turned 90 degrees about x it lies along z.
-  Piece(model, "Handle", P::Cylinder, {0, 0, h * 0.5f}, {90, 0, 0}, {0.13f, h * 0.5f, 0.13f}, m.wood);
-  Piece(model, "Handle Wrap", P::Cylinder, {0, 0, 0.05f}, {90, 0, 0}, {0.17f, 0.16f, 0.17f}, m.grip);
-  Piece(model, "Head", P::Cube, {0, 0, h}, {0, 0, 0}, {0.95f, 0.46f, 0.46f}, m.steel);
-  Piece(model, "Face.R", P::Cylinder, {0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, m.steel);
-  Piece(model, "Face.L", P::Cylinder, {-0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, m.steel);
+  Piece(model, "Handle", P::Cylinder, {0, 0, h * 0.5f}, {90, 0, 0}, {0.13f, h * 0.5f, 0.13f}, wood);
+  Piece(model, "Handle Wrap", P::Cylinder, {0, 0, 0.05f}, {90, 0, 0}, {0.17f, 0.16f, 0.17f}, grip);
+  Piece(model, "Head", P::Cube, {0, 0, h}, {0, 0, 0}, {0.95f, 0.46f, 0.46f}, steel);
+  Piece(model, "Face.R", P::Cylinder, {0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, steel);
+  Piece(model, "Face.L", P::Cylinder, {-0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, steel);
 
   ModelParts parts;
   vz::GameObject& caps = Group(model, "hummer2");

@@ -23,8 +23,13 @@ struct ModelParts {
   vz::GameObject* x = nullptr;        // the spikes
 };
 
+// The colours of one hammer model; a member left null keeps the plain model's.
+struct Paint {
+  std::shared_ptr<vz::Material> wood, grip, steel;
+};
+
 // The model's meshes under `model`.
-ModelParts DressHammer(vz::Transform& model);
+ModelParts DressHammer(vz::Transform& model, const Paint& paint = {});
 
 // A four-sided arrowhead whose tip points along its local -z (back along the line it
 // ends, whose start its forward axis looks at).
