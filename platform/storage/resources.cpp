@@ -1,5 +1,8 @@
 #include "platform/storage/resources.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <map>
 #include <system_error>
 #include <unordered_map>
@@ -47,7 +50,24 @@ void* Resources::Keep(std::type_index type, std::string_view path, std::shared_p
   return raw;
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+namespace {
+
+std::vector<void (*)()>& CacheClearedListeners() {
+  static std::vector<void (*)()> listeners;
+  return listeners;
+}
+
+}  // namespace
+
+void Resources::OnCacheCleared(void (*listener)()) {
+  auto& listeners = CacheClearedListeners();
+  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void Resources::ClearCache() {
+  for (void (*listener)() : CacheClearedListeners()) listener();
+  Cache().clear();
+}
 
 fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
   const fs::path relative(path);
@@ -76,6 +96,14 @@ Texture2D* Resources::LoadTexture(std::string_view path) {
   if (fs::path file = FileOf(path, ".png"); !file.empty()) texture = Texture2D::FromPng(file);
   if (texture) texture->name = AssetName(path);
   return static_cast<Texture2D*>(Keep(typeid(Texture2D), path, std::move(texture)));
+}
+
+std::shared_ptr<Texture2D> Resources::LoadTextureShared(std::string_view path) {
+  Texture2D* raw = LoadTexture(path);
+  if (!raw) return nullptr;
+  const PathCache& textures = Cache()[typeid(Texture2D)];
+  auto it = textures.find(path);
+  return it == textures.end() ? nullptr : std::shared_ptr<Texture2D>(it->second, raw);
 }
 
 void Resources::LogMembers(const fs::path& file, std::string_view what, const std::vector<std::string>& names,

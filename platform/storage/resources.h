@@ -26,10 +26,15 @@ class Resources {
   template <class T>
   static T* Load(std::string_view path);
   static Texture2D* LoadTexture(std::string_view path);
+  // The same texture, owned with the cache: it outlives a ClearCache.
+  static std::shared_ptr<Texture2D> LoadTextureShared(std::string_view path);
 
   // True when a data asset (.json) or a texture (.png) exists at the path.
   static bool Exists(std::string_view path);
   static void ClearCache();
+  // Called at every ClearCache: caches built on loaded assets (sprites on textures) drop
+  // what would otherwise point into freed assets.
+  static void OnCacheCleared(void (*listener)());
 
   // "Levels/Level 3" names "Level 3".
   static std::string AssetName(std::string_view path);

@@ -37,12 +37,14 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture2D> texture)
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
+  Resources::OnCacheCleared(&Sprite::ClearLoaded);  // later loads read the files afresh
   auto& loaded = Loaded();
   if (auto it = loaded.find(path); it != loaded.end()) return it->second;
   std::shared_ptr<Sprite> sprite;
-  // Resources logs a missing or broken picture once and keeps owning the texture.
-  if (Texture2D* texture = Resources::LoadTexture(path)) {
-    sprite = Create(std::shared_ptr<const Texture2D>(texture, [](const Texture2D*) {}));
+  // Resources logs a missing or broken picture once; the sprite shares the texture with
+  // the cache, so it stays valid after the cache is cleared.
+  if (std::shared_ptr<Texture2D> texture = Resources::LoadTextureShared(path)) {
+    sprite = Create(std::move(texture));
     sprite->name = Resources::AssetName(path);
   }
   loaded.emplace(std::string(path), sprite);
