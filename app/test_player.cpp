@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "gameplay/core/Globals.h"
+#include "gameplay/destruction/DestructionLayers.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/level/Builder.h"
 #include "gameplay/ui/UIdirection.h"
+#include "interface/reward/MenuManager.h"
+#include "interface/stamina/WarningImageController.h"
+#include "interface/upgrades/PowerButton.h"
+#include "interface/upgrades/RadiusAndScaleButton.h"
+#include "interface/upgrades/StaminaButton.h"
 #include "interface/wallet/PointPopUpManager.h"
+#include "platform/ads/ad_service.h"
 #include "platform/app/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -19,6 +28,10 @@
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/parts/offers.h"
+#include "scenes/parts/settings.h"
 
 namespace varovazu {
 namespace {
@@ -32,41 +45,67 @@ bool LevelStands() {
 
 VarovazuMovement* Movement() { return vz::FindObjectOfType<VarovazuMovement>(); }
 
+// The middle of the standing bricks; the origin when none stands.
+vz::Vector3 BuildingCentre() {
+  vz::Vector3 sum{0, 0, 0};
+  int n = 0;
+  if (UIdirection* pointer = UIdirection::Instance()) {
+    for (const auto& ref : pointer->brickTrs) {
+      if (ref && ref->gameObject().layer() == destruction_layers::kStandingBrick) {
+        sum += ref->position();
+        ++n;
+      }
+    }
+  }
+  return n > 0 ? sum / static_cast<float>(n) : sum;
+}
+
 // The hammer can be picked up again: held, or lying still, or long enough in flight.
+// Pressing brings the hero to the hammer, so a hammer bouncing away from the building is
+// taken again at the building's edge, as a player would, before it flies far to the side.
 bool HammerReady(float thrownAt) {
   VarovazuMovement* m = Movement();
   if (!m || m->_isSlowed) return false;
   if (m->isCatch) return true;
   float since = vz::Time::time() - thrownAt;
   vz::Rigidbody* body = m->_rb.get();
-  bool still = body && vz::vec3::Magnitude(body->velocity()) < 0.5f;
-  return (still && since > 0.8f) || since > 3.0f;
+  if (!body) return since > 3.0f;
+  const bool still = vz::vec3::Magnitude(body->velocity()) < 0.5f;
+  const vz::Vector3 away = m->transform().position() - BuildingCentre();
+  const float distance = vz::vec3::Magnitude(away);
+  const bool leaving = glm::dot(body->velocity(), away) > 0.0f && distance > 12.0f && distance < 16.0f;
+  return (still && since > 0.8f) || leaving || since > 3.0f;
 }
+
+constexpr int kStandingLayer = destruction_layers::kStandingBrick;
 
 // Where a throw from `from` toward `target` first meets a standing brick (the hammer
 // explodes at its first contact); the target itself when nothing is in the way.
 vz::Vector3 FirstHit(const vz::Vector3& from, const vz::Vector3& target) {
   vz::RaycastHit hit;
   vz::Vector3 dir = target - from;
-  if (vz::Physics::Raycast(from, vz::vec3::Normalize(dir), hit, vz::vec3::Magnitude(dir) + 1.0f, 1 << 9)) {
+  const float length = vz::vec3::Magnitude(dir) + 1.0f;
+  if (vz::Physics::Raycast(from, vz::vec3::Normalize(dir), hit, length, 1 << kStandingLayer)) {
     return hit.point;
   }
   return target;
 }
 
-// The standing brick whose throw explodes among the most standing bricks.
-vz::Transform* PickTarget(const vz::Vector3& from) {
+// The standing brick whose throw explodes among the most standing bricks, within the
+// explosion radius of the hammer's upgrade levels.
+vz::Transform* PickTarget(const vz::Vector3& from, float radius) {
   UIdirection* pointer = UIdirection::Instance();
   if (!pointer) return nullptr;
   std::vector<vz::Transform*> standing;
   std::vector<vz::Vector3> at;
   for (const auto& ref : pointer->brickTrs) {
-    if (ref && ref->gameObject().activeInHierarchy()) {
+    // Knocked-off bricks stay listed until the pool takes them back.
+    if (ref && ref->gameObject().activeInHierarchy() && ref->gameObject().layer() == kStandingLayer) {
       standing.push_back(ref.get());
       at.push_back(ref->position());
     }
   }
-  constexpr float kReach = 2.4f * 2.4f;  // the first explosion's radius, squared
+  const float reach = radius * radius;
   // Every few bricks is enough of a sample to aim well.
   const std::size_t step = std::max<std::size_t>(1, standing.size() / 120);
   vz::Transform* best = nullptr;
@@ -74,7 +113,7 @@ vz::Transform* PickTarget(const vz::Vector3& from) {
   for (std::size_t i = 0; i < at.size(); i += step) {
     vz::Vector3 burst = FirstHit(from, at[i]);
     int count = 0;
-    for (const vz::Vector3& other : at) count += vz::vec3::SqrMagnitude(other - burst) < kReach ? 1 : 0;
+    for (const vz::Vector3& other : at) count += vz::vec3::SqrMagnitude(other - burst) < reach ? 1 : 0;
     if (count > bestCount) {
       bestCount = count;
       best = standing[i];
@@ -83,9 +122,133 @@ vz::Transform* PickTarget(const vz::Vector3& from) {
   return best;
 }
 
+bool AdOnScreen() {
+  return vz::ads::AdService::IsFullScreenAdShowing() || vz::ads::AdService::IsMediationDebuggerShowing();
+}
+
+// Like a player: sit through an advertisement, then tap its close button.
+vz::Routine PassAdvertisements() {
+  while (true) {
+    co_await vz::until([] { return vz::ads::AdService::CloseButtonOnScreen() != nullptr; });
+    vz::ads::AdService::CloseButtonOnScreen()->Press();
+    co_await vz::next_frame();
+  }
+}
+
+// A big offer's "no thanks" while its panel shows.
+vz::Button* OfferDecline() {
+  WarningImageController* warning = vz::FindObjectOfType<WarningImageController>();
+  if (!warning) return nullptr;
+  for (const vz::Ref<vz::GameObject>& panel : {warning->bigGoldenHammerPanel, warning->bigStaminaPanel}) {
+    if (!panel || !panel->activeInHierarchy()) continue;
+    vz::Transform* card = panel->transform().Find(scenes::kOfferCard);
+    vz::Transform* decline = card ? card->Find(scenes::kOfferDecline) : nullptr;
+    vz::Button* button = decline ? decline->gameObject().GetComponent<vz::Button>() : nullptr;
+    if (button && button->gameObject().activeInHierarchy() && button->interactable()) return button;
+  }
+  return nullptr;
+}
+
+// The rate-us pop-up's "later", when the pop-up shows at the start of a level.
+vz::Routine DeclineRating() {
+  co_await vz::next_frame();
+  for (vz::Button* button : vz::FindObjectsOfType<vz::Button>()) {
+    if (button->gameObject().name() != scenes::kRateUsLaterButton) continue;
+    if (!button->gameObject().activeInHierarchy() || !button->interactable()) continue;
+    button->Press();
+    co_await vz::next_frame();
+  }
+}
+
+// What a sensible player buys next: of the upgrades the wallet affords, the one at the
+// lowest level (the cheaper on a tie), so the points spread across the three tracks.
+UpgradeButton* NextUpgrade() {
+  UpgradeButton* buttons[] = {vz::FindObjectOfType<PowerButton>(), vz::FindObjectOfType<RadiusAndScaleButton>(),
+                              vz::FindObjectOfType<StaminaButton>()};
+  UpgradeButton* best = nullptr;
+  for (UpgradeButton* b : buttons) {
+    if (!b || b->_max || !b->gameObject().activeInHierarchy() || !b->CanAfford()) continue;
+    if (!best || b->Index() < best->Index() || (b->Index() == best->Index() && b->Price() < best->Price())) best = b;
+  }
+  return best;
+}
+
+// Before the start tap: taps the upgrade buttons while the points last.
+vz::Routine BuyUpgrades() {
+  constexpr int kMostTaps = 40;  // every track to a high bound, with room to spare
+  for (int i = 0; i < kMostTaps; ++i) {
+    vz::Ref<UpgradeButton> next(NextUpgrade());
+    if (!next) co_return;
+    const int before = next->Index();
+    vz::Vector3 corners[4];
+    next->gameObject().GetComponent<vz::RectTransform>()->GetWorldCorners(corners);
+    const vz::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    vz::input::Play(vz::input::Script().Press({centre.x, centre.y}).Wait().Release());
+    co_await vz::until([] { return vz::input::pendingScriptFrames() == 0; });
+    co_await vz::next_frame();
+    // A tap that missed (a screen scaled oddly) still buys it.
+    if (next && next->Index() == before) {
+      if (vz::Button* b = next->gameObject().GetComponent<vz::Button>()) b->Press();
+    }
+  }
+}
+
+// The reward screen's plain "no, thanks" once it shows and can be pressed.
+vz::Button* RewardNextButton() {
+  MenuManager* menu = vz::FindObjectOfType<MenuManager>();
+  if (!menu || !menu->noTnxButton || !menu->noTnxButton->gameObject().activeInHierarchy()) return nullptr;
+  vz::Button* button = menu->noTnxButton->gameObject().GetComponent<vz::Button>();
+  return button && button->interactable() ? button : nullptr;
+}
+
+// A shown button of the bonus-level progress panel (it leads on to the reward screen).
+vz::Button* ProgressPanelButton() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm || !gm->levelProcessPanel || !gm->levelProcessPanel->activeInHierarchy()) return nullptr;
+  for (vz::Button* button : gm->levelProcessPanel->GetComponentsInChildren<vz::Button>()) {
+    if (button->interactable()) return button;
+  }
+  return nullptr;
+}
+
+// Taps a button where it shows; a tap that missed (a screen scaled oddly) presses it.
+vz::Routine TapButton(vz::Ref<vz::Button> button, std::function<bool()> stillWaiting) {
+  vz::Vector3 corners[4];
+  button->gameObject().GetComponent<vz::RectTransform>()->GetWorldCorners(corners);
+  const vz::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  vz::input::Play(vz::input::Script().Press({centre.x, centre.y}).Wait().Release());
+  co_await vz::until([] { return vz::input::pendingScriptFrames() == 0; });
+  co_await vz::next_frame();
+  if (button && stillWaiting()) button->Press();
+}
+
+// Takes the plain reward the way a player would: on past the bonus-level panel, then
+// "no, thanks" on the reward screen.
+vz::Routine TakePlainReward() {
+  constexpr float kPatience = 40.0f;  // game seconds; the screen comes about 9 s after a win
+  const float from = vz::Time::time();
+  auto waiting = [from] { return !RewardNextButton() && vz::Time::time() - from <= kPatience; };
+  while (waiting()) {
+    if (vz::Button* next = ProgressPanelButton()) {
+      co_await TapButton(next, [] { return ProgressPanelButton() != nullptr; });
+    }
+    co_await vz::next_frame();
+  }
+  vz::Button* button = RewardNextButton();
+  if (!button) {
+    vz::LogError("test player: no reward screen after the win; leaving through the level flow");
+    if (GameManager* gm = GameManager::Instance()) gm->RestartWithDelay();
+    co_return;
+  }
+  co_await TapButton(button, [] { return RewardNextButton() != nullptr; });
+}
+
 }  // namespace
 
-void TestPlayer::Start() { StartCoroutine(Play()); }
+void TestPlayer::Start() {
+  StartCoroutine(PassAdvertisements());
+  StartCoroutine(Play());
+}
 
 vz::Routine TestPlayer::Tap(float x, float y) {
   vz::input::Play(vz::input::Script().Press({x, y}).Wait().Release());
@@ -101,7 +264,8 @@ vz::Routine TestPlayer::Throw() {
   co_await vz::next_frame();
   co_await vz::next_frame();
   VarovazuMovement* m = Movement();
-  vz::Transform* target = m && m->centerTr ? PickTarget(m->centerTr->position()) : nullptr;
+  const float radius = m && m->_s ? hammer_tables::ExplosionRadius(*m->_s) : 2.4f;
+  vz::Transform* target = m && m->centerTr ? PickTarget(m->centerTr->position(), radius) : nullptr;
   if (!target) {
     vz::input::Play(vz::input::Script().Release());
     co_return;
@@ -119,6 +283,9 @@ vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
   co_await vz::until(LevelStands);
   report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
   report.standing = Globals::currentLevelBrickCount;
+  co_await vz::until([] { return !AdOnScreen(); });
+  co_await DeclineRating();
+  co_await BuyUpgrades();
   const float startedAt = vz::Time::time();
   co_await Tap(vz::Screen::width() * 0.5f, vz::Screen::height() * 0.5f);
   co_await vz::next_frame();
@@ -139,7 +306,11 @@ vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
       report.failure = "took over " + std::to_string(static_cast<int>(levelTimeLimit)) + " s of game time";
       break;
     }
-    if (HammerReady(thrownAt)) {
+    if (vz::Button* decline = OfferDecline()) {
+      decline->Press();
+      co_await vz::next_frame();  // pointer input returns a frame after the decline
+    }
+    if (!AdOnScreen() && HammerReady(thrownAt)) {
       vz::LogVerbose("test player: throw with " + std::to_string(Globals::activatedBrickCount) + " of " +
                      std::to_string(report.standing) + " bricks down");
       co_await Throw();
@@ -162,9 +333,8 @@ vz::Routine TestPlayer::Play() {
       allWon = false;
       break;
     }
-    // On to the next level: wait for the success panel, then continue.
-    co_await vz::seconds(1.0f);
-    if (GameManager* gm = GameManager::Instance()) gm->RestartWithDelay();
+    // On to the next level through the reward screen.
+    co_await TakePlainReward();
     co_await vz::until([] { return !LevelStands(); });
   }
   finished_ = true;

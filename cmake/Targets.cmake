@@ -31,9 +31,10 @@ function(vz_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   vz_warnings(${target})
+  # Tests never hang on the host's network: the offline guard always sees a network.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;VZ_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;VZ_REACHABILITY=local\\;VZ_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

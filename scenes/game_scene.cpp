@@ -4,6 +4,8 @@
 #include "gameplay/level/Builder.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "scenes/parts/ads.h"
+#include "scenes/parts/bonus_panel.h"
 #include "scenes/parts/cameras.h"
 #include "scenes/parts/environment.h"
 #include "scenes/parts/hammer.h"
@@ -12,6 +14,14 @@
 #include "scenes/parts/level.h"
 #include "scenes/parts/level_ui.h"
 #include "scenes/parts/map.h"
+#include "scenes/parts/offers.h"
+#include "scenes/parts/reward.h"
+#include "scenes/parts/rewarded.h"
+#include "scenes/parts/settings.h"
+#include "scenes/parts/shop.h"
+#include "scenes/parts/tutorial.h"
+#include "scenes/parts/upgrades.h"
+#include "services/social/Sceeneloadscript.h"
 
 namespace scenes {
 namespace {
@@ -59,6 +69,20 @@ void BuildGameScene() {
 
   vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
   BuildMap({&camera, &canvas});
+  BuildTutorial({&canvas});
+  vz::CreateGameObject("Sceeneloadscript").AddComponent<Sceeneloadscript>();
+
+  // Parts with advertisement buttons add their placements here, before the ads part
+  // binds them all.
+  RewardedPlacements rewarded;
+  BuildOffers({&canvas, settings, hammer.movement.get(), level.gameManager.get(), &rewarded});
+  BuildRewardScreen({level.gameManager.get(), &canvas, &rewarded});
+  BuildShop({&canvas, &hero, &hammer, &rewarded});
+  BuildUpgrades({level.gameManager.get(), settings, level.builder->level1Costs, &rewarded});
+  BuildRewardedAds(rewarded);
+  BuildBonusPanel({level.gameManager.get(), &canvas});
+  // Last, so that its pop-ups lie over every other part of the canvas.
+  BuildSettingsUi({&canvas});
 }
 
 }  // namespace scenes

@@ -23,4 +23,7 @@ inline constexpr float kCeilingY = 26.0f;
 inline constexpr vz::Vector3 kCameraPosition{0.0f, 3.0f, -34.0f};
 inline constexpr vz::Vector3 kCameraLookAt{0.0f, 2.0f, 0.0f};
 
+// Canvas units at the bottom of the screen that the advertising banner covers.
+inline constexpr float kBannerStrip = 150.0f;
+
 }  // namespace scenes::layout

@@ -3,6 +3,9 @@
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/ui/UIdirection.h"
+#include "interface/effects/ColorGradient_UI.h"
+#include "interface/effects/ImageScaleIncreaseUI.h"
+#include "interface/effects/TapToPlay.h"
 #include "interface/progress/LevelPanel.h"
 #include "interface/progress/ProgressBarManager.h"
 #include "interface/wallet/PointPopUpManager.h"
@@ -10,6 +13,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/layout.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
@@ -33,18 +37,24 @@ vz::GameObject& StartPanel(vz::RectTransform& canvas, GameManager& gm) {
   vz::Image& hit = panel.gameObject().AddComponent<vz::Image>();
   hit.color = Color::Clear();
   BindStart(panel.gameObject().AddComponent<vz::Button>(), gm);
-  ui::Title("Tap", panel, {ui::kBottom, {0, 360}, {900, 140}}, "TAP TO THROW", 96, Color::White(), kGold);
+  ui::Title("Tap", panel, {ui::kBottom, {0, 360}, {900, 140}}, "TAP TO THROW", 96, Color::White(), kGold)
+      .gameObject()
+      .AddComponent<TapToPlay>();
   ui::Label("Hint", panel, {ui::kBottom, {0, 270}, {900, 80}}, "press, drag to aim, release", 46,
             Color(1, 1, 1, 0.85f));
   return panel.gameObject();
 }
 
-vz::GameObject& SuccessPanel(vz::RectTransform& canvas, GameManager& gm) {
+vz::GameObject& SuccessPanel(vz::RectTransform& canvas) {
   vz::Image& shade = ui::FullScreenShade("Success Panel", canvas, Color(0.05f, 0.12f, 0.08f, 0.35f));
   vz::RectTransform& panel = shade.rectTransform();
-  ui::Title("Title", panel, {ui::kCentre, {0, 360}, {1000, 200}}, "LEVEL COMPLETE!", 110, kGold, kGoldDeep);
-  vz::Button& next = ui::Button("Continue", panel, {ui::kCentre, {0, -420}, {520, 150}}, kGreen, "CONTINUE", 64);
-  next.onClick.Add(&gm, &GameManager::RestartWithDelay);
+  ui::Title("Title", panel, {ui::kCentre, {0, 360}, {1000, 200}}, "LEVEL COMPLETE!", 110, kGold, kGoldDeep)
+      .gameObject()
+      .AddComponent<ImageScaleIncreaseUI>();
+  // The way on is the bonus panel and the reward screen that follow, not a button here.
+  vz::Text& cheer = ui::Label("Cheer", panel, {ui::kCentre, {0, 160}, {900, 120}}, "SMASHING!", 84);
+  cheer.enableVertexGradient = true;  // the reveal works through the corner colours
+  cheer.gameObject().AddComponent<ColorGradient_UI>().thisTMP = &cheer;
   return panel.gameObject();
 }
 
@@ -61,11 +71,9 @@ FailPanels OutOfStaminaPanels(vz::RectTransform& canvas, GameManager& gm) {
   ui::Title("Title", panel, {ui::kCentre, {0, 330}, {860, 140}}, "OUT OF THROWS", 92, kRed,
             Color::FromBytes(170, 40, 50));
   ui::Label("Text", panel, {ui::kCentre, {0, 170}, {800, 120}}, "The hammer is tired.", 54, kInk);
-  vz::Button& retry = ui::Button("Retry", panel, {ui::kCentre, {0, -120}, {560, 150}}, kGreen, "TRY AGAIN", 64);
-  retry.onClick.Add(&gm, &GameManager::OnRetryButtonClicked_WithoutAd);
-
-  // Shown 3 s after the pop-up: declining ends the level.
-  vz::Button& decline = ui::Button("No Thanks", panel, {ui::kCentre, {0, -320}, {420, 110}},
+  // The continue by advertisement goes on this card (the offers part). Shown 3 s after the
+  // pop-up, declining is the one way to end the level, so its loss is always reported.
+  vz::Button& decline = ui::Button("No Thanks", panel, {ui::kCentre, {0, -150}, {420, 110}},
                                    Color::FromBytes(150, 150, 160), "give up", 48);
   decline.AddListener(&decline, [&gm] {
     ZervEvents::OutOfStaminaPanelClosed.Raise();
@@ -166,9 +174,14 @@ vz::GameObject& BuildLevelUi(const LevelUiOptions& options) {
   GameManager& gm = *options.gameManager;
   vz::Canvas& canvas = vz::CreateCanvas("Canvas");
   // The canvas takes its rectangle at its creation step, after the scene is built.
-  vz::RectTransform& root = *canvas.gameObject().GetComponent<vz::RectTransform>();
+  vz::RectTransform& screen = *canvas.gameObject().GetComponent<vz::RectTransform>();
+  BrickPointer(screen, options.pointerOrigin);
 
-  BrickPointer(root, options.pointerOrigin);
+  // The rest of the interface keeps clear of the advertising banner's strip.
+  vz::RectTransform& root = ui::Fill("Safe Area", screen);
+  root.set_pivot({0.5f, 1.0f});
+  root.set_sizeDelta({0.0f, -layout::kBannerStrip});
+
   TopBar(root, gm);
   Wallet(root);
   ProgressBar(root);
@@ -176,15 +189,13 @@ vz::GameObject& BuildLevelUi(const LevelUiOptions& options) {
 
   gm.startPanel = &StartPanel(root, gm);
   gm.storePanel = &ui::Rect("Store Panel", root, {ui::kBottom, {0, 40}, {200, 200}}).gameObject();
-  gm.successPanel = &SuccessPanel(root, gm);
+  gm.successPanel = &SuccessPanel(root);
   FailPanels fail = OutOfStaminaPanels(root, gm);
   gm.failPanelWithAd = fail.withAd;
   gm.failPanel = fail.plain;
   gm.failButtonGO = fail.button;
   gm.successButtonGO = &ui::Rect("Success Button", root, {ui::kBottom, {0, 0}, {10, 10}}).gameObject();
-  gm.levelProcessPanel = &ui::Rect("Level Process Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
-  gm.leaderboardPanel = &ui::Rect("Leaderboard Panel", root, {ui::kCentre, {0, 0}, {10, 10}}).gameObject();
-  return canvas.gameObject();
+  return root.gameObject();
 }
 
 }  // namespace scenes

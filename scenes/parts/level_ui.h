@@ -18,7 +18,8 @@ struct LevelUiOptions {
   vz::Transform* pointerOrigin = nullptr;  // where the brick pointer measures from
 };
 
-// Returns the canvas object.
+// Returns the canvas area that the other interface parts build on: the screen above the
+// advertising banner's strip.
 vz::GameObject& BuildLevelUi(const LevelUiOptions& options);
 
 }  // namespace scenes

@@ -33,8 +33,10 @@ TEST_F(GameTest, ThirtyLevelsInARowLeaveThePoolThePaletteAndTheWorldAsTheyWere) 
       poolSize = pool->size();
     }
     EXPECT_EQ(pool->size(), poolSize) << "the pool grew at level " << level + 1;
-    if (level % 14 == 0) {
-      // The same building (the order repeats every 14 levels) gives the same world.
+    // The same building (the normal order repeats every 14 levels; bonus levels come
+    // between) gives the same world.
+    const bool onBonus = vz::PlayerPrefs::GetInt("isOnBonusLevel") == 1;
+    if (!onBonus && vz::PlayerPrefs::GetInt("levelIndex") % 14 == 0) {
       if (objectsAtFirstLevel == 0) objectsAtFirstLevel = vz::World::objectCount();
       EXPECT_EQ(vz::World::objectCount(), objectsAtFirstLevel) << "objects piled up by level " << level + 1;
     }
@@ -59,7 +61,8 @@ TEST_F(GameTest, ThirtyLevelsInARowLeaveThePoolThePaletteAndTheWorldAsTheyWere) 
     }
     ASSERT_TRUE(RunUntil([] { return !Built(); }, 1200));
   }
-  EXPECT_EQ(vz::PlayerPrefs::GetInt("levelIndex"), 30);
+  // A bonus level after every five normal ones, while the bonus list lasts.
+  EXPECT_EQ(vz::PlayerPrefs::GetInt("levelIndex") + vz::PlayerPrefs::GetInt("bonusLevelIndex"), 30);
 }
 
 }  // namespace
