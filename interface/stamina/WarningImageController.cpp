@@ -89,30 +89,25 @@ void WarningImageController::OnHammerThrowed(int value) {
 
 void WarningImageController::OpenAdsIfAppropriate() {
   if (_goldenHammerWatched || _endlessStaminaWatched) return;
-  if (goldenHammerInt >= kGoldenHammerGate) OfferGoldenHammer();
-  if (staminaInt >= kEndlessStaminaGate) OfferEndlessStamina();
+  if (goldenHammerInt >= kGoldenHammerGate) {
+    PopOffer({_bigGoldenHammerPanelPoppedOneTime, stamina_keys::kBigGoldenHammerPanelPopped,
+              goldenHammerAdButtonHolder, bigGoldenHammerPanel, ZervEvents::GoldenHammerAdPopped});
+  }
+  if (staminaInt >= kEndlessStaminaGate) {
+    PopOffer({_bigEndlessStaminaPanelPoppedOneTime, stamina_keys::kBigEndlessStaminaPanelPopped,
+              staminaAdButtonHolder, bigStaminaPanel, ZervEvents::EndlessStaminaAdPopped});
+  }
 }
 
-void WarningImageController::OfferGoldenHammer() {
-  if (_bigGoldenHammerPanelPoppedOneTime) {
-    if (!Shown(goldenHammerAdButtonHolder)) SetShown(goldenHammerAdButtonHolder, true);
+void WarningImageController::PopOffer(const Offer& offer) {
+  if (offer.poppedOnce) {
+    if (!Shown(offer.smallButton)) SetShown(offer.smallButton, true);
     return;
   }
-  vz::PlayerPrefs::SetInt(stamina_keys::kBigGoldenHammerPanelPopped, 1);
-  _bigGoldenHammerPanelPoppedOneTime = true;
-  SetShown(bigGoldenHammerPanel, true);
-  ZervEvents::GoldenHammerAdPopped.Raise();
-}
-
-void WarningImageController::OfferEndlessStamina() {
-  if (_bigEndlessStaminaPanelPoppedOneTime) {
-    if (!Shown(staminaAdButtonHolder)) SetShown(staminaAdButtonHolder, true);
-    return;
-  }
-  vz::PlayerPrefs::SetInt(stamina_keys::kBigEndlessStaminaPanelPopped, 1);
-  _bigEndlessStaminaPanelPoppedOneTime = true;
-  SetShown(bigStaminaPanel, true);
-  ZervEvents::EndlessStaminaAdPopped.Raise();
+  vz::PlayerPrefs::SetInt(offer.poppedKey, 1);
+  offer.poppedOnce = true;
+  SetShown(offer.bigPanel, true);
+  offer.popped.Raise();
 }
 
 void WarningImageController::OnSuccess() { HideSmallButtons(); }
@@ -147,29 +142,28 @@ void WarningImageController::EndlessStaminaAdWatchedEvent() {
   _endlessStaminaWatched = true;
   SetShown(warningImage, false);
   ZervEvents::OnHammerThrowed.Remove(this, &WarningImageController::OnHammerThrowed);
-  if (Shown(bigStaminaPanel)) {
-    SetShown(bigStaminaPanel, false);
-    ZervEvents::EndlessStaminaPanelClosed.Raise();
-  }
-  if (staminaSlider) staminaSlider->set_value(1.0f);
-  ZervEvents::EndlessStaminaAdWatched.Raise();
-  HideSmallButtons();
-  SetShown(bigGoldenHammerPanel, false);
+  CloseOffersForBoost({bigStaminaPanel, ZervEvents::EndlessStaminaPanelClosed, ZervEvents::EndlessStaminaAdWatched},
+                      bigGoldenHammerPanel);
   StartCoroutine(EndlessStaminaCountdown());
 }
 
 void WarningImageController::GoldenHammerAdWatchedEvent() {
   vz::Log("Watched2");
   _goldenHammerWatched = true;
-  if (Shown(bigGoldenHammerPanel)) {
-    SetShown(bigGoldenHammerPanel, false);
-    ZervEvents::GoldenHammerPanelClosed.Raise();
+  CloseOffersForBoost({bigGoldenHammerPanel, ZervEvents::GoldenHammerPanelClosed, ZervEvents::GoldenHammerAdWatched},
+                      bigStaminaPanel);
+  StartCoroutine(GoldenHammerCountdown());
+}
+
+void WarningImageController::CloseOffersForBoost(const Boost& boost, const vz::Ref<vz::GameObject>& otherPanel) {
+  if (Shown(boost.bigPanel)) {
+    SetShown(boost.bigPanel, false);
+    boost.panelClosed.Raise();
   }
   if (staminaSlider) staminaSlider->set_value(1.0f);
-  ZervEvents::GoldenHammerAdWatched.Raise();
+  boost.watched.Raise();
   HideSmallButtons();
-  SetShown(bigStaminaPanel, false);
-  StartCoroutine(GoldenHammerCountdown());
+  SetShown(otherPanel, false);
 }
 
 void WarningImageController::EndlessStaminaAdCancelledEvent() { ZervEvents::EndlessStaminaAdCancelled.Raise(); }

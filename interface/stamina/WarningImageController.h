@@ -12,6 +12,8 @@
 class VarovazuSettings;
 class ZervEvents;
 namespace vz {
+template <class... Args>
+class Event;
 class GameObject;
 class Image;
 class Slider;
@@ -77,8 +79,22 @@ class WarningImageController : public vz::Component {
   void Subscribe();
   void HideSmallButtons();
   void ShowSmallButtonsOfPoppedOffers();
-  void OfferGoldenHammer();
-  void OfferEndlessStamina();
+  // One boost's offer: its big panel pops once ever, later only its small button shows.
+  struct Offer {
+    bool& poppedOnce;
+    const char* poppedKey;
+    const vz::Ref<vz::GameObject>& smallButton;
+    const vz::Ref<vz::GameObject>& bigPanel;
+    vz::Event<>& popped;
+  };
+  void PopOffer(const Offer& offer);
+  // A granted boost: its big panel closes, the meter fills and every other offer hides.
+  struct Boost {
+    const vz::Ref<vz::GameObject>& bigPanel;
+    vz::Event<>& panelClosed;
+    vz::Event<>& watched;
+  };
+  void CloseOffersForBoost(const Boost& boost, const vz::Ref<vz::GameObject>& otherPanel);
   void SetSliderPartsAlpha(float alpha);
   void SetCountdownText(int remaining);
   static bool Shown(const vz::Ref<vz::GameObject>& go);

@@ -62,11 +62,11 @@ void Interstitial() {
   binder.timer = &timer;
 }
 
-void Rewarded(const RewardedPlacements& specs) {
+void Rewarded(const RewardedPlacements& entries) {
   auto& binder = vz::CreateGameObject("RewardedGameObject").AddComponent<Obrix::Ads::RewardedGameObject>();
   binder.adUnit = Obrix::Ads::LoadAdUnit<Obrix::Ads::RewardedAdUnit>(kRewardedUnit);
-  for (const RewardedPlacementSpec& spec : specs) {
-    binder.placements.push_back({spec.name, spec.button, CallsOf(binder, spec.onReward), CallsOf(binder, spec.onFailed)});
+  for (const RewardedPlacementEntry& entry : entries) {
+    binder.placements.push_back({entry.name, entry.button, CallsOf(binder, entry.onReward), CallsOf(binder, entry.onFailed)});
   }
 }
 

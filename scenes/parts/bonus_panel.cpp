@@ -10,21 +10,17 @@
 #include "platform/core/log.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 using Controller = Zerv::UI::LevelProcessSlider::LevelProcessSliderPanelController;
 
-const Color kCard = Color::FromBytes(250, 246, 236);
-const Color kInk = Color::FromBytes(40, 44, 70);
 const Color kFrame = Color::FromBytes(222, 216, 242);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kViolet = Color::FromBytes(150, 88, 224);
 
 constexpr float kPicture = 520.0f;  // the bonus pictures are square
 
@@ -36,8 +32,7 @@ vz::Image& Picture(const char* name, vz::RectTransform& parent, float size) {
 }
 
 vz::Image& Rounded(const char* name, vz::RectTransform& parent, const ui::Place& place, Color color, int radius) {
-  vz::Image& image = ui::Panel(name, parent, place, color);
-  image.sprite = sprites::RoundedRect(static_cast<int>(place.size.x), static_cast<int>(place.size.y), radius);
+  vz::Image& image = ui::RoundedPanel(name, parent, place, color, static_cast<float>(radius), sprites::kFullDetail);
   image.raycastTarget = false;
   return image;
 }

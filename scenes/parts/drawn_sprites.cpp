@@ -56,23 +56,32 @@ Pixels Bitmap(const std::vector<std::string>& rows, const std::map<char, vz::Col
 
 }  // namespace
 
-std::shared_ptr<vz::Sprite> RoundedRect(int w, int h, int r, vz::Color color) {
+std::shared_ptr<vz::Sprite> RoundedRect(int w, int h, float r, vz::Color color) {
   static std::map<std::tuple<int, int, int, std::uint32_t>, std::shared_ptr<vz::Sprite>> drawn;
+  w = std::max(1, w);
+  h = std::max(1, h);
+  r = std::clamp(r, 0.0f, static_cast<float>(std::min(w, h)) * 0.5f);
   const std::uint32_t packed = static_cast<std::uint32_t>(Byte(color.r)) << 24 | Byte(color.g) << 16 |
                                Byte(color.b) << 8 | Byte(color.a);
-  auto& sprite = drawn[{w, h, r, packed}];
+  auto& sprite = drawn[{w, h, static_cast<int>(std::lround(r * 4.0f)), packed}];
   if (sprite) return sprite;
   Pixels pixels(static_cast<std::size_t>(w * h));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                          static_cast<float>(w), static_cast<float>(h), static_cast<float>(r));
+                                          static_cast<float>(w), static_cast<float>(h), r);
       const float edge = vz::mathf::Clamp01(0.5f - d);
       pixels[static_cast<std::size_t>(y * w + x)] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(edge * color.a)};
     }
   }
   sprite = Make("Rounded Panel", w, h, std::move(pixels));
   return sprite;
+}
+
+std::shared_ptr<vz::Sprite> RoundedRect(vz::Vector2 size, float radius, float pixelsPerUnit, vz::Color color) {
+  const int w = std::max(4, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+  const int h = std::max(4, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
+  return RoundedRect(w, h, radius * pixelsPerUnit, color);
 }
 
 std::shared_ptr<vz::Sprite> Disc() {

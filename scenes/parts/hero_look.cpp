@@ -5,8 +5,8 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "scenes/parts/materials.h"
 #include "scenes/parts/hero_skeleton.h"
+#include "scenes/parts/materials.h"
 
 namespace scenes::hero {
 namespace {

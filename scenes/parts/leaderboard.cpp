@@ -6,18 +6,19 @@
 #include "interface/leaderboard/PlayersPanel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_object.h"
-#include "scenes/parts/reward_art.h"
+#include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 
 constexpr int kRows = 5;
 constexpr float kRowWidth = 820.0f;
 constexpr float kRowHeight = 76.0f;
 constexpr float kRowSpacing = 84.0f;
-const Color kInk = Color::FromBytes(40, 44, 70);
 const Color kRank = Color::FromBytes(110, 116, 150);
 const Color kScore = Color::FromBytes(214, 140, 20);
 const Color kRowFace = Color::FromBytes(236, 240, 250);
@@ -32,7 +33,7 @@ vz::GameObject& BuildRow(vz::Transform* parent) {
   vz::RectTransform& row = vz::CreateUIObject("Score Line", parent);
   row.set_sizeDelta({kRowWidth, kRowHeight});
   vz::Image& face = row.gameObject().AddComponent<vz::Image>();
-  face.sprite = reward_art::RoundedRect(kRowWidth, kRowHeight, 28.0f);
+  face.sprite = sprites::RoundedRect({kRowWidth, kRowHeight}, 28.0f, sprites::kQuarterDetail);
   face.color = kRowFace;
   face.raycastTarget = false;
   PlayersPanel& panel = row.gameObject().AddComponent<PlayersPanel>();

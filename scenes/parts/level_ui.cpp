@@ -14,20 +14,16 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/layout.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 using ui::Place;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kRed = Color::FromBytes(226, 80, 70);
-const Color kShade = Color(0.05f, 0.07f, 0.15f, 0.55f);
 
 void BindStart(vz::Button& button, GameManager& gm) { button.onClick.Add(&gm, &GameManager::StartPanelClicked); }
 

@@ -20,12 +20,12 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/storage/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/drawn_sprites.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
@@ -677,25 +677,6 @@ MapView BuildMapCamera(vz::Transform& root) {
   return {&go, &camera, &target};
 }
 
-// An anti-aliased white disc, tinted by the images that show it.
-std::shared_ptr<vz::Sprite> DiscSprite() {
-  static std::shared_ptr<vz::Sprite> disc = [] {
-    constexpr int n = 96;
-    std::vector<vz::Color32> pixels(static_cast<std::size_t>(n * n));
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float dx = static_cast<float>(x) + 0.5f - n * 0.5f, dy = static_cast<float>(y) + 0.5f - n * 0.5f;
-        const float edge = vz::mathf::Clamp01(n * 0.5f - 1.0f - std::sqrt(dx * dx + dy * dy));
-        pixels[static_cast<std::size_t>(y * n + x)] = {255, 255, 255, static_cast<std::uint8_t>(edge * 255.0f)};
-      }
-    }
-    auto texture = std::make_shared<vz::Texture2D>(n, n, std::move(pixels));
-    texture->name = "Map Badge";
-    return vz::Sprite::Create(texture);
-  }();
-  return disc;
-}
-
 void Badge(vz::RectTransform& canvas, MapButton& point, int index, vz::Camera& view) {
   const bool bonus = point._mapButtonType == MapButtonType::BonusLevel;
   const vz::Vector2 size = bonus ? vz::Vector2(190, 92) : vz::Vector2(104, 104);
@@ -704,7 +685,7 @@ void Badge(vz::RectTransform& canvas, MapButton& point, int index, vz::Camera& v
   vz::Image& rim = ui::Panel("Rim", badge, {ui::kCentre, {0, 0}, size}, Color::White());
   vz::Image& face = ui::Panel("Face", badge, {ui::kCentre, {0, 0}, size - vz::Vector2(14, 14)}, fill);
   for (vz::Image* image : {&rim, &face}) {
-    image->sprite = DiscSprite();
+    image->sprite = sprites::Disc();
     image->raycastTarget = false;
   }
   ui::Label("Number", badge, {ui::kCentre, {0, 2}, size}, MapPointCaption(index), bonus ? 38.0f : 54.0f);

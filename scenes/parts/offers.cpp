@@ -12,53 +12,35 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
+#include "scenes/parts/drawn_sprites.h"
 #include "scenes/parts/offers_art.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 using vz::Vector2;
 using ui::Place;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kCard = Color::FromBytes(250, 246, 236);
-const Color kShade = Color(0.05f, 0.07f, 0.15f, 0.6f);
 const Color kChip = Color(0.0f, 0.0f, 0.0f, 0.38f);
-const Color kGreen = Color::FromBytes(86, 204, 110);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
 const Color kSky = Color::FromBytes(70, 196, 240);
 const Color kSkyDeep = Color::FromBytes(40, 120, 220);
-const Color kRed = Color::FromBytes(226, 80, 70);
-const Color kViolet = Color::FromBytes(150, 88, 224);
-const Color kGrey = Color::FromBytes(150, 150, 160);
-
-vz::Image& Rounded(vz::Image& image, float radius) {
-  image.sprite = offers_art::Rounded(image.rectTransform().sizeDelta(), radius);
-  return image;
-}
 
 vz::Image& Decor(vz::Image& image) {
   image.raycastTarget = false;
   return image;
 }
 
-vz::Button& RoundButton(const std::string& name, vz::RectTransform& parent, const Place& place, Color color,
-                        const std::string& caption, float fontSize) {
-  vz::Button& button = ui::Button(name, parent, place, color, caption, fontSize);
-  Rounded(*button.gameObject().GetComponent<vz::Image>(), place.size.y * 0.5f);
-  return button;
-}
-
 // The callbacks of one advertisement button: the click takes the screen for the offer,
 // the placement brings the reward or the failure.
 void AdButton(vz::Button& button, VarovazuMovement* movement, void (VarovazuMovement::*click)(),
-              RewardedPlacements* rewarded, RewardedPlacementSpec spec) {
+              RewardedPlacements* rewarded, RewardedPlacementEntry entry) {
   if (movement) button.onClick.Add(movement, click);
-  spec.button = &button;
-  if (rewarded) rewarded->push_back(std::move(spec));
+  entry.button = &button;
+  if (rewarded) rewarded->push_back(std::move(entry));
 }
 
 // --- the meter -------------------------------------------------------------------------
@@ -71,7 +53,8 @@ struct MeterParts {
 MeterParts Meter(vz::RectTransform& root, StaminaSliderController& meter, WarningImageController& warning,
                  VarovazuSettings* settings) {
   const Vector2 barSize{520, 46};
-  vz::Image& chip = Decor(Rounded(ui::Panel("Stamina Slider", root, {ui::kBottom, {0, 80}, {820, 120}}, kChip), 40));
+  vz::Image& chip = Decor(ui::Round(ui::Panel("Stamina Slider", root, {ui::kBottom, {0, 80}, {820, 120}}, kChip), 40,
+                                    sprites::kFullDetail));
   vz::RectTransform& r = chip.rectTransform();
   meter._s = settings;
   meter.sliderGO = &chip.gameObject();
@@ -83,10 +66,11 @@ MeterParts Meter(vz::RectTransform& root, StaminaSliderController& meter, Warnin
   warning.infinityImage = &infinity.gameObject();
 
   vz::Slider& bar = ui::Bar("Stamina Meter", r, {ui::kCentre, {-10, 8}, barSize}, Color(1, 1, 1, 0.22f), kGreen);
-  vz::Image& back = Decor(Rounded(*bar.gameObject().GetComponent<vz::Image>(), barSize.y * 0.5f));
+  vz::Image& back =
+      Decor(ui::Round(*bar.gameObject().GetComponent<vz::Image>(), barSize.y * 0.5f, sprites::kFullDetail));
   vz::Image& fill = Decor(*bar.fillRect->gameObject().GetComponent<vz::Image>());
-  meter.greenImage = offers_art::Rounded(barSize, barSize.y * 0.5f, kGreen);
-  meter.goldenImage = offers_art::Rounded(barSize, barSize.y * 0.5f, kGold);
+  meter.greenImage = sprites::RoundedRect(barSize, barSize.y * 0.5f, sprites::kFullDetail, kGreen);
+  meter.goldenImage = sprites::RoundedRect(barSize, barSize.y * 0.5f, sprites::kFullDetail, kGold);
   fill.sprite = meter.greenImage;
   fill.color = Color::White();
   meter.slider = &bar;
@@ -141,10 +125,12 @@ struct BigPanel {
 BigPanel BigOffer(vz::RectTransform& root, const OfferLook& look) {
   vz::Image& shade = ui::FullScreenShade(std::string("Big ") + look.name + " Panel", root, kShade);
   vz::RectTransform& panel = shade.rectTransform();
-  vz::Image& card = Decor(Rounded(ui::Panel(kOfferCard, panel, {ui::kCentre, {0, 40}, {860, 900}}, kCard), 60));
+  vz::Image& card = Decor(
+      ui::Round(ui::Panel(kOfferCard, panel, {ui::kCentre, {0, 40}, {860, 900}}, kCard), 60, sprites::kFullDetail));
   vz::RectTransform& c = card.rectTransform();
   ui::Title("Title", c, {ui::kTop, {0, -40}, {840, 110}}, look.title, 70, look.face, look.deep);
-  vz::Image& badge = Decor(Rounded(ui::Panel("Badge", c, {ui::kCentre, {0, 150}, {240, 240}}, look.face), 120));
+  vz::Image& badge = Decor(
+      ui::Round(ui::Panel("Badge", c, {ui::kCentre, {0, 150}, {240, 240}}, look.face), 120, sprites::kFullDetail));
   if (&look == &kEndless) {
     ui::Label("Sign", badge.rectTransform(), {ui::kCentre, {0, 10}, {240, 240}}, "\u221E", 200, Color::White());
   } else {
@@ -152,8 +138,10 @@ BigPanel BigOffer(vz::RectTransform& root, const OfferLook& look) {
         offers_art::HammerHead();
   }
   ui::Label("Text", c, {ui::kCentre, {0, -50}, {800, 140}}, look.text, 46, kInk);
-  vz::Button& watch = RoundButton("Watch Ad", c, {ui::kBottom, {0, 170}, {560, 140}}, kViolet, "\u25B6 WATCH AD", 60);
-  vz::Button& noThanks = RoundButton(kOfferDecline, c, {ui::kBottom, {0, 50}, {360, 90}}, kGrey, "no thanks", 44);
+  vz::Button& watch = ui::RoundedButton("Watch Ad", c, {ui::kBottom, {0, 170}, {560, 140}}, kViolet, "\u25B6 WATCH AD",
+                                        60, 0.5f, sprites::kFullDetail);
+  vz::Button& noThanks = ui::RoundedButton(kOfferDecline, c, {ui::kBottom, {0, 50}, {360, 90}}, kGrey, "no thanks", 44,
+                                           0.5f, sprites::kFullDetail);
   AdPanelController& pop = shade.gameObject().AddComponent<AdPanelController>();
   pop.bigGO = &card.gameObject();
   shade.gameObject().SetActive(false);
@@ -161,8 +149,9 @@ BigPanel BigOffer(vz::RectTransform& root, const OfferLook& look) {
 }
 
 vz::Button& SmallOffer(vz::RectTransform& root, const OfferLook& look, float x, const char* caption) {
-  vz::Button& button = RoundButton(std::string(look.name) + " Ad Button", root, {ui::kBottom, {x, 240}, {300, 110}},
-                                   look.deep, caption, 42);
+  vz::Button& button =
+      ui::RoundedButton(std::string(look.name) + " Ad Button", root, {ui::kBottom, {x, 240}, {300, 110}}, look.deep,
+                        caption, 42, 0.5f, sprites::kFullDetail);
   return button;
 }
 
@@ -175,9 +164,9 @@ struct OfferButtons {
 void BindOfferButtons(WarningImageController& warning, const OfferButtons& endless, const OfferButtons& golden,
                       VarovazuMovement* movement, RewardedPlacements* rewarded) {
   WarningImageController* w = &warning;
-  const RewardedPlacementSpec endlessAd{"EndlessStamina", nullptr, [w] { w->EndlessStaminaAdWatchedEvent(); },
+  const RewardedPlacementEntry endlessAd{"EndlessStamina", nullptr, [w] { w->EndlessStaminaAdWatchedEvent(); },
                                         [w] { w->EndlessStaminaAdCancelledEvent(); }};
-  const RewardedPlacementSpec goldenAd{"GoldenHammer", nullptr, [w] { w->GoldenHammerAdWatchedEvent(); },
+  const RewardedPlacementEntry goldenAd{"GoldenHammer", nullptr, [w] { w->GoldenHammerAdWatchedEvent(); },
                                        [w] { w->GoldenHammerAdCancelledEvent(); }};
   for (vz::Button* b : {endless.small, endless.big.watch}) {
     AdButton(*b, movement, &VarovazuMovement::StaminaAdButtonClicked, rewarded, endlessAd);
@@ -194,7 +183,8 @@ void BindOfferButtons(WarningImageController& warning, const OfferButtons& endle
 }
 
 vz::Image& WarningBadge(vz::RectTransform& root) {
-  vz::Image& pill = Decor(Rounded(ui::Panel("Warning Image", root, {ui::kBottom, {0, 214}, {380, 66}}, kRed), 33));
+  vz::Image& pill = Decor(
+      ui::Round(ui::Panel("Warning Image", root, {ui::kBottom, {0, 214}, {380, 66}}, kRed), 33, sprites::kFullDetail));
   ui::Label("Text", pill.rectTransform(), {ui::kCentre, {0, 2}, {380, 66}}, "LOW STAMINA!", 40, Color::White());
   return pill;
 }
@@ -206,7 +196,8 @@ vz::Button* ContinueOffer(vz::GameObject* panel, VarovazuMovement* movement, Rew
     vz::LogError("offers: no out-of-stamina panel to put the continue button on");
     return nullptr;
   }
-  vz::Button& button = RoundButton("Continue", *rect, {ui::kCentre, {0, 42}, {560, 130}}, kViolet, "\u25B6 CONTINUE", 58);
+  vz::Button& button = ui::RoundedButton("Continue", *rect, {ui::kCentre, {0, 42}, {560, 130}}, kViolet,
+                                         "\u25B6 CONTINUE", 58, 0.5f, sprites::kFullDetail);
   button.gameObject().AddComponent<ContinueButton>().continueButton = &button;
   AdButton(button, movement, &VarovazuMovement::OutOfStaminaAdButtonClicked, rewarded,
            {"Continue", nullptr, [movement] { if (movement) movement->OutOfStaminaAdWatched(); }, nullptr});

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,21 +44,6 @@ bool InRoundedBox(float x, float y, float left, float bottom, float w, float h, 
 }
 
 }  // namespace
-
-std::shared_ptr<vz::Sprite> Rounded(vz::Vector2 size, float radius, vz::Color colour) {
-  static std::map<std::tuple<int, int, int, std::uint32_t>, std::shared_ptr<vz::Sprite>> made;
-  const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
-  const float r = std::min({radius, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  const vz::Color32 c{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
-  const std::uint32_t packed = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
-  auto& sprite = made[{w, h, static_cast<int>(r), packed}];
-  if (!sprite) {
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    sprite = Draw("Offer Rounded", w, h, [=](float x, float y) { return InRoundedBox(x, y, 0, 0, fw, fh, r); }, c);
-  }
-  return sprite;
-}
 
 // A battery on its side: a rim, a cap on the right and three cells.
 std::shared_ptr<vz::Sprite> Battery() {

@@ -12,7 +12,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/drawn_sprites.h"
 #include "scenes/parts/leaderboard.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/reward_art.h"
 #include "scenes/parts/ui_kit.h"
 
@@ -20,14 +22,8 @@ namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kCard = Color::FromBytes(250, 246, 236);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kGrey = Color::FromBytes(150, 150, 160);
-const Color kShade = Color(0.05f, 0.07f, 0.15f, 0.6f);
 const std::vector<int> kFactors{2, 3, 5, 3, 2};
 const std::vector<Color> kZoneColours{Color::FromBytes(90, 170, 235), Color::FromBytes(120, 200, 110),
                                       Color::FromBytes(255, 190, 50), Color::FromBytes(120, 200, 110),
@@ -63,20 +59,6 @@ class RewardScreenCue : public vz::Component {
   }
 };
 
-vz::Image& Rounded(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color colour,
-                   float radius) {
-  vz::Image& image = ui::Panel(name, parent, place, colour);
-  image.sprite = reward_art::RoundedRect(place.size.x, place.size.y, radius);
-  return image;
-}
-
-vz::Button& RoundedButton(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color colour,
-                          const std::string& caption, float fontSize) {
-  vz::Button& button = ui::Button(name, parent, place, colour, caption, fontSize);
-  button.gameObject().GetComponent<vz::Image>()->sprite = reward_art::RoundedRect(place.size.x, place.size.y, place.size.y * 0.45f);
-  return button;
-}
-
 vz::RectTransform& CoinIcon(const std::string& name, vz::RectTransform& parent, const ui::Place& place) {
   vz::Image& coin = ui::Panel(name, parent, place, Color::White());
   coin.sprite = reward_art::Coin();
@@ -92,11 +74,13 @@ void Header(vz::RectTransform& card, MenuManager& menu) {
 
 // The level's points on the left of the dial, the wallet total on its right.
 void Earnings(vz::RectTransform& card, MenuManager& menu) {
-  vz::Image& chip = Rounded("Earned", card, {ui::kCentre, {-320, -170}, {270, 110}}, Color::FromBytes(255, 240, 200), 40);
+  vz::Image& chip =
+      ui::RoundedPanel("Earned", card, {ui::kCentre, {-320, -170}, {270, 110}}, Color::FromBytes(255, 240, 200), 40);
   menu.coinIconFirstPoint = &CoinIcon("Coin", chip.rectTransform(), {{0.0f, 0.5f}, {18, 0}, {72, 72}});
   menu.pointText = &ui::Label("Points", chip.rectTransform(), {{1.0f, 0.5f}, {-20, 0}, {160, 100}}, "0", 58, kInk,
                               vz::TextAlignment::Right);
-  vz::Image& total = Rounded("Total", card, {ui::kCentre, {320, -170}, {270, 110}}, Color::FromBytes(230, 236, 250), 40);
+  vz::Image& total =
+      ui::RoundedPanel("Total", card, {ui::kCentre, {320, -170}, {270, 110}}, Color::FromBytes(230, 236, 250), 40);
   ui::Label("Total Caption", total.rectTransform(), {ui::kTop, {0, 24}, {270, 44}}, "TOTAL", 32, kInk);
   menu.totalPointTMP = &ui::Label("Total Points", total.rectTransform(), {ui::kCentre, {0, 0}, {250, 100}}, "0", 58,
                                   kGoldDeep);
@@ -144,15 +128,17 @@ void Buttons(vz::RectTransform& card, MenuManager& menu, GameManager& gm, Reward
   vz::RectTransform& collect = ui::Rect("Button Collect Panel", card, {ui::kCentre, {0, -578}, {600, 170}});
   collect.gameObject().SetActive(false);
   menu.buttonCollectPanel = &collect.gameObject();
-  vz::Button& claim = RoundedButton("ADV Button", collect, {ui::kCentre, {0, 0}, {580, 150}}, kGreen, "CLAIM", 66);
+  vz::Button& claim =
+      ui::RoundedButton("ADV Button", collect, {ui::kCentre, {0, 0}, {580, 150}}, kGreen, "CLAIM", 66, 0.45f);
   vz::RectTransform& claimRect = *claim.gameObject().GetComponent<vz::RectTransform>();
-  vz::Image& badge = Rounded("Ad Badge", claimRect, {{0.0f, 0.5f}, {30, 0}, {96, 64}}, Color(1, 1, 1, 0.9f), 20);
+  vz::Image& badge =
+      ui::RoundedPanel("Ad Badge", claimRect, {{0.0f, 0.5f}, {30, 0}, {96, 64}}, Color(1, 1, 1, 0.9f), 20);
   ui::Label("Ad", badge.rectTransform(), {ui::kCentre, {0, 0}, {96, 64}}, "AD", 34, kGreen);
   menu.ADVButton = &claimRect;
   claim.onClick.Add(&menu, &MenuManager::AdvertiesmentNextButton);
 
-  vz::Button& decline = RoundedButton("No Thanks Button", card, {ui::kCentre, {0, -692}, {400, 86}}, kGrey,
-                                      "No, thanks", 46);
+  vz::Button& decline =
+      ui::RoundedButton("No Thanks Button", card, {ui::kCentre, {0, -692}, {400, 86}}, kGrey, "No, thanks", 46, 0.45f);
   menu.noTnxButton = decline.gameObject().GetComponent<vz::RectTransform>();
   vz::Ref<MenuManager> menuRef(&menu);
   vz::Ref<GameManager> gmRef(&gm);
@@ -182,7 +168,8 @@ void Buttons(vz::RectTransform& card, MenuManager& menu, GameManager& gm, Reward
 
 void CoinTarget(MenuManager& menu) {
   PointPopUpManager* wallet = vz::FindObjectOfType<PointPopUpManager>();
-  vz::RectTransform* icon = wallet && wallet->pointImageGO ? wallet->pointImageGO->GetComponent<vz::RectTransform>() : nullptr;
+  vz::RectTransform* icon =
+      wallet && wallet->pointImageGO ? wallet->pointImageGO->GetComponent<vz::RectTransform>() : nullptr;
   if (!icon) {
     vz::LogError("reward screen: no wallet icon for the coins to fly to; they fly to the screen's total");
     icon = menu.totalPointTMP ? &menu.totalPointTMP->rectTransform() : nullptr;
@@ -197,7 +184,7 @@ RewardParts BuildRewardScreen(const RewardOptions& options) {
   vz::RectTransform& root = *options.canvas->GetComponent<vz::RectTransform>();
   vz::Image& shade = ui::FullScreenShade("Reward Panel", root, kShade);
   vz::RectTransform& panel = shade.rectTransform();
-  vz::Image& card = Rounded("Card", panel, {ui::kCentre, {0, -30}, {960, 1480}}, kCard, 60);
+  vz::Image& card = ui::RoundedPanel("Card", panel, {ui::kCentre, {0, -30}, {960, 1480}}, kCard, 60);
   MenuManager& menu = card.gameObject().AddComponent<MenuManager>();
   vz::RectTransform& cardRect = card.rectTransform();
   Header(cardRect, menu);

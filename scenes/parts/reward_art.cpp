@@ -32,30 +32,12 @@ std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shader& shade, vz:
 // Coverage of a shape at a signed distance (negative inside), a pixel of soft edge.
 float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-float RoundedBoxDistance(float x, float y, float w, float h, float r) {
-  const float qx = std::fabs(x - w * 0.5f) - (w * 0.5f - r);
-  const float qy = std::fabs(y - h * 0.5f) - (h * 0.5f - r);
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-  return outside + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
 vz::Color WithAlpha(vz::Color c, float a) {
   c.a *= a;
   return c;
 }
 
 }  // namespace
-
-std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius) {
-  // A quarter of the canvas size is plenty for a soft edge.
-  constexpr float kScale = 0.25f;
-  const int w = std::max(4, static_cast<int>(width * kScale));
-  const int h = std::max(4, static_cast<int>(height * kScale));
-  const float r = std::min({radius * kScale, w * 0.5f, h * 0.5f});
-  return Draw(w, h, [=](float x, float y) {
-    return WithAlpha(vz::Color::White(), Cover(RoundedBoxDistance(x, y, static_cast<float>(w), static_cast<float>(h), r)));
-  });
-}
 
 std::shared_ptr<vz::Sprite> Coin() {
   constexpr int kSize = 64;

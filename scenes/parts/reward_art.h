@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of the reward screen, drawn in code: rounded cards and rows, a coin, the
-// needle and its five-zone gauge. Each is white where a tint should show, or in its own
+// Pictures of the reward screen, drawn in code: a coin, the needle and its five-zone
+// gauge. Each is white where a tint should show, or in its own
 // colours where it has them.
 #include <memory>
 #include <vector>
@@ -13,9 +13,6 @@ class Sprite;
 
 namespace scenes::reward_art {
 
-// A rounded rectangle of `width` x `height` canvas units; drawn at that aspect so the
-// corners stay round when the image fills a rect of that size.
-std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius);
 std::shared_ptr<vz::Sprite> Coin();
 // `length` units long, pointing up from the centre of its hub (the sprite's pivot).
 std::shared_ptr<vz::Sprite> Needle(int length);

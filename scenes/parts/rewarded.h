@@ -12,13 +12,13 @@ class Button;
 
 namespace scenes {
 
-struct RewardedPlacementSpec {
+struct RewardedPlacementEntry {
   std::string name;                  // the placement name reported with the impression
   vz::Button* button = nullptr;      // the button whose click asks for the advertisement
   std::function<void()> onReward;    // the reward, run when the service grants it
   std::function<void()> onFailed;    // run when no advertisement could be shown
 };
 
-using RewardedPlacements = std::vector<RewardedPlacementSpec>;
+using RewardedPlacements = std::vector<RewardedPlacementEntry>;
 
 }  // namespace scenes

@@ -17,6 +17,8 @@
 #include "platform/render/renderer.h"
 #include "platform/services/screen_capture.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/settings_art.h"
 #include "scenes/parts/ui_kit.h"
 
@@ -25,34 +27,14 @@ namespace {
 
 using ui::Place;
 using vz::Color;
+using namespace palette;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kCard = Color::FromBytes(250, 246, 236);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kGrey = Color::FromBytes(150, 150, 160);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kRed = Color::FromBytes(226, 80, 70);
 const Color kPlate = Color(0.0f, 0.0f, 0.0f, 0.35f);
-const Color kShade = Color(0.05f, 0.07f, 0.15f, 0.6f);
 
 // Seconds of play between two looks at the network.
 constexpr float kInternetCheckPeriod = 1.0f;
 
 vz::RectTransform& RectOf(vz::GameObject& go) { return *go.GetComponent<vz::RectTransform>(); }
-
-vz::Image& Rounded(vz::Image& image, float radius) {
-  const vz::Vector2 size = image.rectTransform().sizeDelta();
-  image.sprite = settings_art::RoundedRect(size.x, size.y, radius);
-  return image;
-}
-
-vz::Button& RoundedButton(const std::string& name, vz::RectTransform& parent, const Place& place, Color color,
-                          const std::string& caption, float fontSize) {
-  vz::Button& button = ui::Button(name, parent, place, color, caption, fontSize);
-  Rounded(*button.gameObject().GetComponent<vz::Image>(), place.size.y * 0.45f);
-  return button;
-}
 
 vz::Image& Icon(const std::string& name, vz::RectTransform& parent, const Place& place,
                 std::shared_ptr<vz::Sprite> sprite, Color color) {
@@ -70,14 +52,14 @@ vz::RectTransform& Modal(const std::string& name, vz::RectTransform& root, Color
 }
 
 vz::RectTransform& Card(vz::RectTransform& parent, const Place& place) {
-  return Rounded(ui::Panel("Card", parent, place, kCard), 60.0f).rectTransform();
+  return ui::Round(ui::Panel("Card", parent, place, kCard), 60.0f).rectTransform();
 }
 
 // A round icon button on a dark plate, guarded against becoming a throw.
 vz::Button& HudButton(const std::string& name, vz::RectTransform& parent, const Place& place,
                       std::shared_ptr<vz::Sprite> icon) {
   vz::Image& plate = ui::Panel(name, parent, place, kPlate);
-  plate.sprite = settings_art::Disc();
+  plate.sprite = sprites::Disc();
   Icon("Icon", plate.rectTransform(), {ui::kCentre, {0, 0}, place.size * 0.72f}, std::move(icon), Color::White());
   return plate.gameObject().AddComponent<vz::Button>();
 }
@@ -96,8 +78,8 @@ Pair SettingRow(vz::RectTransform& card, const char* title, float y, SettingsMan
   vz::RectTransform& row = ui::Rect(std::string(title) + " Row", card, {ui::kCentre, {0, y}, {700, 140}});
   ui::Label("Name", row, {{0.0f, 0.5f}, {20, 0}, {380, 120}}, title, 62, kInk, vz::TextAlignment::Left);
   const Place place{{1.0f, 0.5f}, {-10, 0}, {240, 110}};
-  vz::Button& on = RoundedButton(std::string(title) + " On", row, place, kGreen, "ON", 54);
-  vz::Button& off = RoundedButton(std::string(title) + " Off", row, place, kGrey, "OFF", 54);
+  vz::Button& on = ui::RoundedButton(std::string(title) + " On", row, place, kGreen, "ON", 54, 0.45f);
+  vz::Button& off = ui::RoundedButton(std::string(title) + " Off", row, place, kGrey, "OFF", 54, 0.45f);
   on.onClick.Add(&m, turnOff);
   off.onClick.Add(&m, turnOn);
   return {&on.gameObject(), &off.gameObject()};
@@ -117,7 +99,8 @@ SettingsManager& SettingsPanel(vz::RectTransform& root, vz::GameObject& holder) 
   m.Off_SoundButton = sound.off;
   m.ON_MusicButton = music.on;
   m.Off_MusicButton = music.off;
-  vz::Button& close = RoundedButton("Close", card, {ui::kCentre, {0, -350}, {460, 140}}, kGreen, "CLOSE", 64);
+  vz::Button& close =
+      ui::RoundedButton("Close", card, {ui::kCentre, {0, -350}, {460, 140}}, kGreen, "CLOSE", 64, 0.45f);
   close.onClick.Add(&m, &SettingsManager::settingsPanelOff);
   m.settingsPanel = &panel.gameObject();
   panel.gameObject().SetActive(false);
@@ -151,10 +134,12 @@ RateUsPanelController& RateUsPopUp(vz::RectTransform& root, vz::GameObject& hold
          kGold);
   }
   ui::Label("Text", card, {ui::kCentre, {0, 10}, {760, 150}}, "Tell us with a rating in the store!", 52, kInk);
-  vz::Button& rate = RoundedButton("Rate Us", card, {ui::kCentre, {0, -170}, {520, 150}}, kGreen, "RATE US", 64);
+  vz::Button& rate =
+      ui::RoundedButton("Rate Us", card, {ui::kCentre, {0, -170}, {520, 150}}, kGreen, "RATE US", 64, 0.45f);
   rate.onClick.Add(&c, &RateUsPanelController::RateUsButton);
   rate.onClick.Add(&c, &RateUsPanelController::ExitButton);
-  vz::Button& later = RoundedButton(kRateUsLaterButton, card, {ui::kCentre, {0, -330}, {380, 110}}, kGrey, "later", 50);
+  vz::Button& later =
+      ui::RoundedButton(kRateUsLaterButton, card, {ui::kCentre, {0, -330}, {380, 110}}, kGrey, "later", 50, 0.45f);
   later.onClick.Add(&c, &RateUsPanelController::ExitButton);
   c.popUpGO = &popUp.gameObject();
   return c;
@@ -172,9 +157,10 @@ InternetCheck& OfflineNotice(vz::RectTransform& root, vz::GameObject& holder) {
             Color::FromBytes(170, 40, 50));
   ui::Label("Text", card, {ui::kCentre, {0, -40}, {760, 140}},
             "Check your internet connection.\nThe game waits for you.", 42, kInk);
-  vz::Button& retry = RoundedButton("Retry", card, {ui::kCentre, {0, -200}, {460, 130}}, kGreen, "RETRY", 60);
+  vz::Button& retry =
+      ui::RoundedButton("Retry", card, {ui::kCentre, {0, -200}, {460, 130}}, kGreen, "RETRY", 60, 0.45f);
   retry.onClick.Add(&check, &InternetCheck::ReachableInternet);
-  vz::Button& quit = RoundedButton("Quit", card, {ui::kCentre, {0, -330}, {320, 100}}, kGrey, "quit", 46);
+  vz::Button& quit = ui::RoundedButton("Quit", card, {ui::kCentre, {0, -330}, {320, 100}}, kGrey, "quit", 46, 0.45f);
   quit.onClick.Add(&check, &InternetCheck::QuitButton);
   check.noInternetPanel = &panel.gameObject();
   panel.gameObject().SetActive(false);

@@ -54,19 +54,6 @@ constexpr float kMid = kIcon * 0.5f;
 
 }  // namespace
 
-std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius) {
-  constexpr float kScale = 0.25f;  // a quarter of the canvas size keeps the edge soft
-  const int w = std::max(4, static_cast<int>(width * kScale));
-  const int h = std::max(4, static_cast<int>(height * kScale));
-  const float r = std::min({radius * kScale, w * 0.5f, h * 0.5f});
-  return Draw(w, h,
-              [=](float x, float y) { return Cover(BoxDistance(x, y, w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, r)); });
-}
-
-std::shared_ptr<vz::Sprite> Disc() {
-  return Draw(kIcon, kIcon, [](float x, float y) { return Cover(std::hypot(x - kMid, y - kMid) - (kMid - 1)); });
-}
-
 std::shared_ptr<vz::Sprite> Gear() {
   return Draw(kIcon, kIcon, [](float x, float y) {
     const float d = std::hypot(x - kMid, y - kMid);

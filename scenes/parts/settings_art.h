@@ -1,6 +1,5 @@
 #pragma once
-// Pictures of the settings interface, drawn in code: rounded cards and buttons, round
-// icon plates, a gear, a buzzing phone, a star and a broken-signal sign. Each is white
+// Pictures of the settings interface, drawn in code: a gear, a buzzing phone, a star and a broken-signal sign. Each is white
 // where a tint should show.
 #include <memory>
 
@@ -10,9 +9,6 @@ class Sprite;
 
 namespace scenes::settings_art {
 
-// A rounded rectangle drawn at the aspect of `width` x `height` canvas units.
-std::shared_ptr<vz::Sprite> RoundedRect(float width, float height, float radius);
-std::shared_ptr<vz::Sprite> Disc();
 std::shared_ptr<vz::Sprite> Gear();
 // A phone with buzz marks on both sides; `crossed` adds the slash of "off".
 std::shared_ptr<vz::Sprite> Phone(bool crossed);

@@ -11,8 +11,9 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/shop_cosmetics.h"
-#include "scenes/parts/shop_sprites.h"
 #include "scenes/parts/shop_store.h"
 #include "scenes/parts/ui_kit.h"
 #include "shop/events/ShopButtonController.h"
@@ -31,35 +32,16 @@ namespace {
 
 using namespace Zerv::ShopButtons;
 using vz::Color;
+using namespace palette;
 using vz::Vector2;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kRed = Color::FromBytes(226, 80, 70);
-const Color kViolet = Color::FromBytes(132, 96, 230);
-const Color kWindow = Color::FromBytes(48, 62, 120);
-const Color kCard = Color::FromBytes(246, 244, 255);
+// Cooler than the pop-up cards, to sit on the shop's blue window.
+const Color kShopCard = Color::FromBytes(246, 244, 255);
 
 constexpr Vector2 kWindowSize{980, 1060};
 constexpr Vector2 kCardSize{250, 400};
 constexpr float kCardGap = 22.0f;
 constexpr int kSlots = 3;
-
-vz::Image& RoundPanel(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color color,
-                      float radius = 36.0f) {
-  vz::Image& image = ui::Panel(name, parent, place, color);
-  image.sprite = shop::Rounded(place.size, radius);
-  return image;
-}
-
-vz::Button& RoundButton(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color color,
-                        const std::string& caption, float fontSize) {
-  vz::Button& button = ui::Button(name, parent, place, color, caption, fontSize);
-  button.GetComponent<vz::Image>()->sprite = shop::Rounded(place.size, place.size.y * 0.5f);
-  return button;
-}
 
 // --- one item card ----------------------------------------------------------------------
 
@@ -71,11 +53,11 @@ struct Card {
 void DressCard(ShopButtonAbstract& slot, vz::RectTransform& card) {
   const ui::Place icon{ui::kTop, {0, -24}, {180, 180}};
   // Behind the card, so it shows as a gold frame around it.
-  vz::Image& frame = RoundPanel("Highlight", card, {ui::kCentre, {0, 0}, kCardSize + Vector2(26, 26)}, kGold, 46);
+  vz::Image& frame = ui::RoundedPanel("Highlight", card, {ui::kCentre, {0, 0}, kCardSize + Vector2(26, 26)}, kGold, 46);
   frame.raycastTarget = false;
   frame.gameObject().SetActive(false);
   slot.highlightedImgGO = &frame.gameObject();
-  vz::Image& face = RoundPanel("Face", card, {ui::kCentre, {0, 0}, kCardSize}, kCard);
+  vz::Image& face = ui::RoundedPanel("Face", card, {ui::kCentre, {0, 0}, kCardSize}, kShopCard, 36);
   face.raycastTarget = false;
 
   vz::Image& img = ui::Panel("Icon", card, icon, Color::White());
@@ -84,9 +66,10 @@ void DressCard(ShopButtonAbstract& slot, vz::RectTransform& card) {
   slot.img = &img;
   slot.imgGO = &img.gameObject();
 
-  vz::Image& gray = RoundPanel("Gray", card, {ui::kCentre, {0, 0}, kCardSize}, Color(0.22f, 0.24f, 0.33f, 0.55f));
+  vz::Image& gray =
+      ui::RoundedPanel("Gray", card, {ui::kCentre, {0, 0}, kCardSize}, Color(0.22f, 0.24f, 0.33f, 0.55f), 36);
   gray.raycastTarget = false;
-  vz::Image& badge = RoundPanel("Locked", gray.rectTransform(), {ui::kTop, {0, -172}, {176, 48}}, kInk, 24);
+  vz::Image& badge = ui::RoundedPanel("Locked", gray.rectTransform(), {ui::kTop, {0, -172}, {176, 48}}, kInk, 24);
   badge.raycastTarget = false;
   ui::Label("Caption", badge.rectTransform(), {ui::kCentre, {0, 0}, {176, 48}}, "LOCKED", 30, Color::White());
   slot.grayImgGO = &gray.gameObject();
@@ -96,7 +79,7 @@ void DressCard(ShopButtonAbstract& slot, vz::RectTransform& card) {
   vz::Image& selectIcon = ui::Panel("Select Icon", select.rectTransform(), icon, Color::White());
   selectIcon.preserveAspect = true;
   selectIcon.raycastTarget = false;
-  vz::Image& wear = RoundPanel("Wear", select.rectTransform(), {ui::kBottom, {0, 24}, {200, 80}}, kGreen, 40);
+  vz::Image& wear = ui::RoundedPanel("Wear", select.rectTransform(), {ui::kBottom, {0, 24}, {200, 80}}, kGreen, 40);
   wear.raycastTarget = false;
   ui::Label("Caption", wear.rectTransform(), {ui::kCentre, {0, 0}, {200, 80}}, "WEAR", 40, Color::White());
   select.gameObject().AddComponent<vz::Button>().onClick.Add(&slot, &ShopButtonAbstract::OnSelected);
@@ -116,7 +99,7 @@ Card MakeCard(vz::RectTransform& row, int index) {
   DressCard(slot, card);
   Card made{&slot, nullptr};
   vz::RectTransform& holder = *slot.adButtonHolder->template GetComponent<vz::RectTransform>();
-  made.adButton = &RoundButton("Watch Ad", holder, {ui::kBottom, {0, 24}, {200, 80}}, kViolet, "\u25B6 AD", 40);
+  made.adButton = &ui::RoundedButton("Watch Ad", holder, {ui::kBottom, {0, 24}, {200, 80}}, kViolet, "\u25B6 AD", 40);
   return made;
 }
 
@@ -156,8 +139,8 @@ vz::GameObject& BuildPage(vz::RectTransform& area, const Shelf& shelf, RewardedP
                          [] {}});
   }
   const float arrowX = kSlots * (kCardSize.x + kCardGap) * 0.5f + 40.0f;
-  inserter.leftArrow = &RoundButton("Left Arrow", page, {ui::kCentre, {-arrowX, 10}, {72, 140}}, kGold, "<", 64);
-  inserter.rightArrow = &RoundButton("Right Arrow", page, {ui::kCentre, {arrowX, 10}, {72, 140}}, kGold, ">", 64);
+  inserter.leftArrow = &ui::RoundedButton("Left Arrow", page, {ui::kCentre, {-arrowX, 10}, {72, 140}}, kGold, "<", 64);
+  inserter.rightArrow = &ui::RoundedButton("Right Arrow", page, {ui::kCentre, {arrowX, 10}, {72, 140}}, kGold, ">", 64);
   return page.gameObject();
 }
 
@@ -174,9 +157,8 @@ void Tabs(vz::RectTransform& window, const std::vector<vz::GameObject*>& pages, 
   const Color colors[] = {kRed, kGoldDeep, kGreen};
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * 300.0f;
-    vz::Button& button =
-        RoundButton(std::string(shelves[i]->name) + " Tab", window, {ui::kTop, {x, -190}, {280, 96}}, colors[i],
-                    shelves[i]->name, 44);
+    vz::Button& button = ui::RoundedButton(std::string(shelves[i]->name) + " Tab", window,
+                                           {ui::kTop, {x, -190}, {280, 96}}, colors[i], shelves[i]->name, 44);
     auto& tab = button.gameObject().AddComponent<MenuButton>();
     tab.itemPanelGO = pages[i];
     button.onClick.Add(&tab, &MenuButton::OnClick);
@@ -185,7 +167,7 @@ void Tabs(vz::RectTransform& window, const std::vector<vz::GameObject*>& pages, 
 
 void Header(vz::RectTransform& window) {
   ui::Title("Title", window, {ui::kTop, {0, -40}, {600, 110}}, "SHOP", 96, kGold, kGoldDeep);
-  vz::Image& chip = RoundPanel("Points", window, {ui::kTopLeft, {36, -48}, {230, 80}}, Color(0, 0, 0, 0.3f), 40);
+  vz::Image& chip = ui::RoundedPanel("Points", window, {ui::kTopLeft, {36, -48}, {230, 80}}, Color(0, 0, 0, 0.3f), 40);
   vz::Text& total = ui::Label("Total", chip.rectTransform(), {ui::kCentre, {0, 0}, {210, 80}}, "$0", 46);
   chip.gameObject().AddComponent<ScoreHolderShop>().scoreTMP = &total;
   ui::Label("Hint", window, {ui::kBottom, {0, 50}, {900, 60}}, "Watch videos to unlock new looks!", 40,
@@ -200,7 +182,7 @@ vz::GameObject& ShopCanvas(ShopParts& parts, RewardedPlacements* rewarded) {
   go.AddComponent<ShopMenuController>();
   vz::RectTransform& root = *go.GetComponent<vz::RectTransform>();
   ui::FullScreenShade("Shade", root, Color(0.05f, 0.07f, 0.15f, 0.45f));
-  vz::RectTransform& window = RoundPanel("Window", root, {ui::kCentre, {0, -40}, kWindowSize}, kWindow, 60)
+  vz::RectTransform& window = ui::RoundedPanel("Window", root, {ui::kCentre, {0, -40}, kWindowSize}, kWindow, 60)
                                   .rectTransform();
   Header(window);
   vz::RectTransform& area = ui::Rect("Item Panels", window, {ui::kCentre, {0, -50}, {kWindowSize.x, 560}});
@@ -212,7 +194,7 @@ vz::GameObject& ShopCanvas(ShopParts& parts, RewardedPlacements* rewarded) {
   pages[2]->SetActive(false);
   Tabs(window, pages, shelves);
   BuildModelStore(root, window);
-  parts.exitButton = &RoundButton("Exit", window, {ui::kTopRight, {-30, -40}, {100, 100}}, kRed, "X", 56);
+  parts.exitButton = &ui::RoundedButton("Exit", window, {ui::kTopRight, {-30, -40}, {100, 100}}, kRed, "X", 56);
   go.SetActive(false);
   return go;
 }
@@ -221,7 +203,7 @@ vz::Button& ShopButton(vz::GameObject& mainCanvas) {
   vz::RectTransform& root = *mainCanvas.GetComponent<vz::RectTransform>();
   const ui::Place place{{0.0f, 0.0f}, {40, 560}, {210, 210}};
   vz::Button& button = ui::Button("Shop Button", root, place, kViolet, "", 44);
-  button.GetComponent<vz::Image>()->sprite = shop::Rounded(place.size, 56);
+  button.GetComponent<vz::Image>()->sprite = sprites::RoundedRect(place.size, 56, sprites::kQuarterDetail);
   vz::RectTransform& face = *button.GetComponent<vz::RectTransform>();
   vz::Image& icon = ui::Panel("Icon", face, {ui::kTop, {0, -14}, {130, 130}}, Color::White());
   icon.sprite = vz::Sprite::Load("Buttons/Hammer Models/2");

@@ -14,8 +14,9 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/parts/drawn_sprites.h"
 #include "scenes/parts/materials.h"
-#include "scenes/parts/shop_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 #include "shop/store/ModelScriptable.h"
 #include "shop/store/ModelSelector.h"
@@ -29,16 +30,10 @@ namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 using vz::Vector2;
 using vz::Vector3;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kGold = Color::FromBytes(255, 200, 60);
-const Color kGoldDeep = Color::FromBytes(236, 130, 30);
-const Color kGreen = Color::FromBytes(70, 190, 100);
-const Color kRed = Color::FromBytes(226, 80, 70);
-const Color kViolet = Color::FromBytes(132, 96, 230);
-const Color kWindow = Color::FromBytes(48, 62, 120);
 
 // Far off to the side, where the game's camera never looks.
 constexpr Vector3 kWorldModelAt{-500, 0, 0};
@@ -149,20 +144,6 @@ vz::GameObject& Selector() {
 
 // --- the interface ----------------------------------------------------------------------
 
-vz::Image& Round(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color color,
-                 float radius) {
-  vz::Image& image = ui::Panel(name, parent, place, color);
-  image.sprite = shop::Rounded(place.size, radius);
-  return image;
-}
-
-vz::Button& Pill(const std::string& name, vz::RectTransform& parent, const ui::Place& place, Color color,
-                 const std::string& caption, float fontSize = 40) {
-  vz::Button& button = ui::Button(name, parent, place, color, caption, fontSize);
-  button.GetComponent<vz::Image>()->sprite = shop::Rounded(place.size, place.size.y * 0.5f);
-  return button;
-}
-
 // A model button: its parent's image is the highlight frame. In the new and popular tabs
 // its first child is the lock and its second the model's number; the star tab locks by
 // the interactable state alone, so it has no lock child.
@@ -170,16 +151,16 @@ vz::Button& ModelButton(vz::RectTransform& grid, int tab, int i) {
   const Vector2 size{200, 200};
   const float x = static_cast<float>(i % 3 - 1) * 250.0f;
   const float y = i < 3 ? 120.0f : -150.0f;
-  vz::Image& frame = Round("Frame " + std::to_string(i + 1), grid, {ui::kCentre, {x, y}, size + Vector2(20, 20)},
-                           kGold, 40);
+  vz::Image& frame = ui::RoundedPanel("Frame " + std::to_string(i + 1), grid,
+                                      {ui::kCentre, {x, y}, size + Vector2(20, 20)}, kGold, 40);
   frame.raycastTarget = false;
   frame.set_enabled(false);
-  vz::Image& face = Round("Model " + std::to_string(i + 1), frame.rectTransform(), {ui::kCentre, {0, 0}, size},
-                          kFigures[tab][i].body, 34);
+  vz::Image& face = ui::RoundedPanel("Model " + std::to_string(i + 1), frame.rectTransform(),
+                                     {ui::kCentre, {0, 0}, size}, kFigures[tab][i].body, 34);
   vz::Button& button = face.gameObject().AddComponent<vz::Button>();
   if (tab != 2) {
-    vz::Image& lock = Round("Lock", face.rectTransform(), {ui::kCentre, {0, 0}, size},
-                            Color(0.1f, 0.1f, 0.18f, 0.6f), 34);
+    vz::Image& lock =
+        ui::RoundedPanel("Lock", face.rectTransform(), {ui::kCentre, {0, 0}, size}, Color(0.1f, 0.1f, 0.18f, 0.6f), 34);
     lock.raycastTarget = false;
     ui::Label("Caption", lock.rectTransform(), {ui::kCentre, {0, 0}, size}, "LOCKED", 34);
   }
@@ -208,14 +189,15 @@ void NewTab(vz::RectTransform& panel, vz::GameObject& managers, vz::RectTransfor
   buttons[0]->transform().GetChild(0)->gameObject().SetActive(false);  // model 0 is free
   for (int i = 1; i < kModelsPerTab; ++i) fresh.newButtons.emplace_back(buttons[static_cast<std::size_t>(i)]);
   BindModelButtons(fresh, buttons);
-  vz::Button& unlock = Pill("Unlock Model", panel, {ui::kBottom, {-190, 40}, {340, 96}}, kViolet, "UNLOCK", 42);
+  vz::Button& unlock =
+      ui::RoundedButton("Unlock Model", panel, {ui::kBottom, {-190, 40}, {340, 96}}, kViolet, "UNLOCK", 42);
   fresh.unlockModelButton = &unlock;
   fresh.randomButton = unlock.GetComponent<vz::RectTransform>();
-  vz::Button& free = Pill("Get Free", panel, {ui::kBottom, {190, 40}, {340, 96}}, kGreen, "FREE $", 42);
+  vz::Button& free = ui::RoundedButton("Get Free", panel, {ui::kBottom, {190, 40}, {340, 96}}, kGreen, "FREE $", 42);
   free.onClick.Add(&fresh, &NewPanelManager::freeMoneyButton);
   fresh.getfreeButton = free.GetComponent<vz::RectTransform>();
-  vz::Image& coin = Round("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, kGold,
-                          28);
+  vz::Image& coin =
+      ui::RoundedPanel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, kGold, 28);
   coin.raycastTarget = false;
   fresh.moneyIconFirstPoint = &coin;
   fresh.moneyTargetIcon = &coinTarget;
@@ -226,7 +208,7 @@ void PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObj
   std::vector<vz::Button*> buttons = Grid(panel, 1);
   for (vz::Button* b : buttons) popular.popularButtons.emplace_back(b);
   BindModelButtons(popular, buttons);
-  Pill("Gift", panel, {ui::kBottom, {0, 40}, {420, 96}}, kGoldDeep, "OPEN GIFT", 42)
+  ui::RoundedButton("Gift", panel, {ui::kBottom, {0, 40}, {420, 96}}, kGoldDeep, "OPEN GIFT", 42)
       .onClick.Add(&popular, &PopularPanelManager::openModelImage);
 
   vz::Image& shade = ui::FullScreenShade("Claim Pop Up", canvas, Color(0.05f, 0.07f, 0.15f, 0.7f));
@@ -235,17 +217,19 @@ void PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObj
   popular.fillImagePanel = &shade.gameObject();
   popular.fillImagePoint = &ui::Rect("Picture Point", pop, {ui::kCentre, {0, 80}, {10, 10}}).transform();
   // The picture the pop-up copies: a wrapped box whose wrapping opens on the model.
-  vz::Image& picture = Round("Gift Picture", pop, {ui::kCentre, {0, 80}, {360, 360}}, kViolet, 60);
-  vz::Image& wrap = Round("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}}, kRed, 50);
-  vz::Image& inside = Round("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {260, 260}}, kFigures[1][0].body, 130);
+  vz::Image& picture = ui::RoundedPanel("Gift Picture", pop, {ui::kCentre, {0, 80}, {360, 360}}, kViolet, 60);
+  vz::Image& wrap = ui::RoundedPanel("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}}, kRed, 50);
+  vz::Image& inside =
+      ui::RoundedPanel("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {260, 260}}, kFigures[1][0].body, 130);
   inside.set_enabled(false);
   picture.gameObject().SetActive(false);
   popular.fillImage.emplace_back(&picture);
   popular.fillFactorImage = 1;
-  vz::Button& claim = Pill("Claim", pop, {ui::kCentre, {0, -220}, {460, 110}}, kGreen, "CLAIM", 56);
+  vz::Button& claim = ui::RoundedButton("Claim", pop, {ui::kCentre, {0, -220}, {460, 110}}, kGreen, "CLAIM", 56);
   claim.onClick.Add(&popular, &PopularPanelManager::claimButtonAd);
   popular.claimButtonAdv = &claim.gameObject();
-  vz::Button& lose = Pill("Lose", pop, {ui::kCentre, {0, -360}, {360, 80}}, Color(1, 1, 1, 0.2f), "No thanks", 40);
+  vz::Button& lose =
+      ui::RoundedButton("Lose", pop, {ui::kCentre, {0, -360}, {360, 80}}, Color(1, 1, 1, 0.2f), "No thanks", 40);
   lose.onClick.Add(&popular, &PopularPanelManager::loseitButton);
   popular.loseButton = &lose.gameObject();
 }
@@ -260,7 +244,7 @@ void StarTab(vz::RectTransform& panel, vz::GameObject& managers) {
                                                     &starPanelManager::adv5, &starPanelManager::adv6};
   for (int i = 0; i < kModelsPerTab; ++i) {
     vz::RectTransform& face = *buttons[static_cast<std::size_t>(i)]->GetComponent<vz::RectTransform>();
-    vz::Image& unlock = Round("Unlock", face, {ui::kBottom, {0, -40}, {180, 64}}, kViolet, 32);
+    vz::Image& unlock = ui::RoundedPanel("Unlock", face, {ui::kBottom, {0, -40}, {180, 64}}, kViolet, 32);
     vz::Button& button = unlock.gameObject().AddComponent<vz::Button>();
     ui::Label("Play", unlock.rectTransform(), {{0.0f, 0.5f}, {14, 0}, {50, 60}}, "\u25B6", 36);
     ui::Label("Count", unlock.rectTransform(), {{1.0f, 0.5f}, {-14, 0}, {110, 60}}, "0/3", 38);
@@ -270,8 +254,8 @@ void StarTab(vz::RectTransform& panel, vz::GameObject& managers) {
 }
 
 vz::Button& Tab(vz::RectTransform& window, int i, const char* caption, Color color) {
-  return Pill(std::string(caption) + " Tab", window, {ui::kTop, {(static_cast<float>(i) - 1.5f) * 232.0f, -40}, {220, 88}},
-              color, caption, 36);
+  return ui::RoundedButton(std::string(caption) + " Tab", window,
+                           {ui::kTop, {(static_cast<float>(i) - 1.5f) * 232.0f, -40}, {220, 88}}, color, caption, 36);
 }
 
 }  // namespace
@@ -284,9 +268,9 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   vz::RectTransform& panel = ui::Fill("Store Panel", shopCanvas);
   // The top stays open: the preview camera shows the chosen model there.
   ui::Title("Title", panel, {ui::kTop, {0, -60}, {900, 110}}, "CHARACTERS", 88, kGold, kGoldDeep);
-  vz::Image& window = Round("Window", panel, {ui::kBottom, {0, 170}, {1000, 1000}}, kWindow, 60);
+  vz::Image& window = ui::RoundedPanel("Window", panel, {ui::kBottom, {0, 170}, {1000, 1000}}, kWindow, 60);
   vz::RectTransform& w = window.rectTransform();
-  vz::Image& coinTarget = Round("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, kGold, 40);
+  vz::Image& coinTarget = ui::RoundedPanel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, kGold, 40);
   coinTarget.raycastTarget = false;
 
   vz::GameObject& managers = panel.gameObject();
@@ -312,7 +296,7 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   // The pop-up goes over the whole store, so it is built last.
   PopularTab(*pages[1]->GetComponent<vz::RectTransform>(), panel, managers);
 
-  vz::Button& close = Pill("Close", panel, {ui::kTopRight, {-30, -50}, {100, 100}}, kRed, "X", 56);
+  vz::Button& close = ui::RoundedButton("Close", panel, {ui::kTopRight, {-30, -50}, {100, 100}}, kRed, "X", 56);
   close.onClick.Add(&store, &StoreManager::closeButton);
   vz::Ref<vz::GameObject> camera = &previewCamera;
   // The shop's window gives way to the store and comes back with the close.
@@ -321,7 +305,8 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
     if (shopWindowGo) shopWindowGo->SetActive(true);
   });
 
-  vz::Button& open = Pill("Store Button", shopWindow, {ui::kBottom, {0, 120}, {460, 96}}, kViolet, "CHARACTERS", 44);
+  vz::Button& open =
+      ui::RoundedButton("Store Button", shopWindow, {ui::kBottom, {0, 120}, {460, 96}}, kViolet, "CHARACTERS", 44);
   open.onClick.Add(&store, &StoreManager::StoreButton);
   open.AddListener(&store, [camera, shopWindowGo] {
     if (camera) camera->SetActive(true);

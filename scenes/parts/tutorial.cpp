@@ -10,14 +10,15 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 
-const Color kGold = Color::FromBytes(255, 200, 60);
 const Color kPlate = Color(0.08f, 0.09f, 0.2f, 0.4f);
 
 // The plate's lower edge on the reference screen: the hero stands about 440 to 540

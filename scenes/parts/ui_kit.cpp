@@ -60,6 +60,23 @@ vz::Button& Button(const std::string& name, vz::RectTransform& parent, const Pla
   return button;
 }
 
+vz::Image& Round(vz::Image& image, float radius, float detail) {
+  image.sprite = sprites::RoundedRect(image.rectTransform().sizeDelta(), radius, detail);
+  return image;
+}
+
+vz::Image& RoundedPanel(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color,
+                        float radius, float detail) {
+  return Round(Panel(name, parent, place, color), radius, detail);
+}
+
+vz::Button& RoundedButton(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color,
+                          const std::string& caption, float fontSize, float roundness, float detail) {
+  vz::Button& button = Button(name, parent, place, color, caption, fontSize);
+  Round(*button.GetComponent<vz::Image>(), place.size.y * roundness, detail);
+  return button;
+}
+
 vz::Slider& Bar(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color back,
                 vz::Color fill) {
   vz::Image& background = Panel(name, parent, place, back);

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "scenes/parts/drawn_sprites.h"
 
 namespace scenes::ui {
 
@@ -41,6 +42,15 @@ vz::Text& Title(const std::string& name, vz::RectTransform& parent, const Place&
                 float fontSize, vz::Color top, vz::Color bottom);
 vz::Button& Button(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color,
                    const std::string& caption, float fontSize = 54.0f);
+// Rounded shapes: corners of `radius` canvas units, the texture drawn at `detail` pixels
+// a unit (see drawn_sprites.h). Round shapes an image to its rect's size.
+vz::Image& Round(vz::Image& image, float radius, float detail = sprites::kQuarterDetail);
+vz::Image& RoundedPanel(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color,
+                        float radius, float detail = sprites::kQuarterDetail);
+// A button with corners of `roundness` times its height: 0.5 makes a pill.
+vz::Button& RoundedButton(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color,
+                          const std::string& caption, float fontSize, float roundness = 0.5f,
+                          float detail = sprites::kQuarterDetail);
 // A horizontal bar 0..1 with a background and a fill.
 vz::Slider& Bar(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color back,
                 vz::Color fill);

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "gameplay/flow/GameManager.h"
@@ -19,18 +17,18 @@
 #include "platform/math/color.h"
 #include "platform/storage/texture.h"
 #include "platform/ui/sprite.h"
+#include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using namespace palette;
 using vz::Vector2;
 using ui::Place;
 
-const Color kInk = Color::FromBytes(40, 44, 70);
-const Color kGold = Color::FromBytes(255, 214, 90);
-const Color kGrey = Color::FromBytes(150, 154, 168);
 const Color kGreyRim = Color::FromBytes(104, 108, 122);
 const Color kAdFace = Color::FromBytes(178, 86, 232);
 const Color kPill = Color(0.0f, 0.0f, 0.0f, 0.28f);
@@ -61,23 +59,6 @@ std::shared_ptr<vz::Sprite> Draw(const std::string& name, int w, int h, const Sh
   auto texture = std::make_shared<vz::Texture2D>(w, h, std::move(pixels));
   texture->name = name;
   return vz::Sprite::Create(texture);
-}
-
-// One canvas unit a pixel, so the corners keep their radius at any rectangle size.
-std::shared_ptr<vz::Sprite> Rounded(Vector2 size, float radius) {
-  static std::map<std::tuple<int, int, int>, std::shared_ptr<vz::Sprite>> made;
-  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y), r = static_cast<int>(radius);
-  auto& sprite = made[{w, h, r}];
-  if (!sprite) {
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h), fr = static_cast<float>(r);
-    sprite = Draw("Rounded", w, h, [=](float u, float v) {
-      const float px = std::abs(u * fw - fw * 0.5f) - (fw * 0.5f - fr);
-      const float py = std::abs(v * fh - fh * 0.5f) - (fh * 0.5f - fr);
-      const float ox = std::max(px, 0.0f), oy = std::max(py, 0.0f);
-      return ox * ox + oy * oy <= fr * fr;
-    });
-  }
-  return sprite;
 }
 
 bool InPolygon(const std::vector<Vector2>& p, float x, float y) {
@@ -136,13 +117,6 @@ struct TrackLook {
   float x;
 };
 
-vz::Image& RoundPanel(const std::string& name, vz::RectTransform& parent, const Place& place, Color color,
-                      float corner) {
-  vz::Image& image = ui::Panel(name, parent, place, color);
-  image.sprite = Rounded(place.size, corner);
-  return image;
-}
-
 vz::Image& Decor(vz::Image& image) {
   image.raycastTarget = false;
   return image;
@@ -151,7 +125,7 @@ vz::Image& Decor(vz::Image& image) {
 // The free-upgrade badge: it covers the price when the player cannot pay it.
 vz::Button& AdBadge(vz::RectTransform& card, UpgradeButton& button) {
   const Place place{ui::kCentre, {0, -64}, {272, 70}};
-  vz::Image& face = RoundPanel("Ad Image", card, place, kAdFace, 35);
+  vz::Image& face = ui::RoundedPanel("Ad Image", card, place, kAdFace, 35, sprites::kFullDetail);
   vz::Button& badge = face.gameObject().AddComponent<vz::Button>();
   vz::Image& icon = Decor(ui::Panel("Play", face.rectTransform(), {ui::kCentre, {-84, 0}, {44, 44}}, Color::White()));
   icon.sprite = PlayIcon();
@@ -164,21 +138,25 @@ vz::Button& AdBadge(vz::RectTransform& card, UpgradeButton& button) {
 // The card's rim carries the button; the face, the grey look and the labels lie on it.
 vz::Button& Card(vz::RectTransform& card, const TrackLook& look, UpgradeButton& button) {
   const Place facePlace{ui::kTop, {0, 0}, {kCardSize.x, kCardSize.y - 10}};
-  button.upgradeImage = &Decor(RoundPanel("Upgrade Image", card, facePlace, look.face, kCorner));
+  button.upgradeImage =
+      &Decor(ui::RoundedPanel("Upgrade Image", card, facePlace, look.face, kCorner, sprites::kFullDetail));
   // The grey look covers the coloured rim too.
-  vz::Image& gray = Decor(RoundPanel("Gray Image", card, {ui::kCentre, {0, 0}, kCardSize}, kGreyRim, kCorner));
-  Decor(RoundPanel("Gray Face", gray.rectTransform(), facePlace, kGrey, kCorner));
+  vz::Image& gray = Decor(
+      ui::RoundedPanel("Gray Image", card, {ui::kCentre, {0, 0}, kCardSize}, kGreyRim, kCorner, sprites::kFullDetail));
+  Decor(ui::RoundedPanel("Gray Face", gray.rectTransform(), facePlace, kGrey, kCorner, sprites::kFullDetail));
   button.grayImageGO = &gray.gameObject();
   gray.gameObject().SetActive(false);
 
-  vz::Image& tag = Decor(RoundPanel("Level", card, {ui::kCentre, {-86, 72}, {112, 46}}, kInk, 23));
+  vz::Image& tag =
+      Decor(ui::RoundedPanel("Level", card, {ui::kCentre, {-86, 72}, {112, 46}}, kInk, 23, sprites::kFullDetail));
   button.levelTMP = &ui::Label("Level Text", tag.rectTransform(), {ui::kCentre, {0, 1}, {110, 44}}, "", 30);
   ui::Label("Name", card, {ui::kCentre, {58, 72}, {186, 50}}, look.caption, 32);
   vz::Image& icon = Decor(ui::Panel("Icon", card, {ui::kCentre, {-98, 4}, {70, 70}}, Color::White()));
   icon.sprite = look.icon();
   button.increasePercentageTMP = &ui::Label("Increase Percentage", card, {ui::kCentre, {44, 4}, {200, 56}}, "", 32,
                                             kGold);
-  vz::Image& pill = Decor(RoundPanel("Cost", card, {ui::kCentre, {0, -64}, {272, 70}}, kPill, 35));
+  vz::Image& pill =
+      Decor(ui::RoundedPanel("Cost", card, {ui::kCentre, {0, -64}, {272, 70}}, kPill, 35, sprites::kFullDetail));
   button.costTMP = &ui::Label("Cost Text", pill.rectTransform(), {ui::kCentre, {0, 2}, {260, 66}}, "", 48);
 
   return card.gameObject().AddComponent<vz::Button>();
@@ -187,7 +165,8 @@ vz::Button& Card(vz::RectTransform& card, const TrackLook& look, UpgradeButton& 
 template <class B>
 B& Upgrade(vz::RectTransform& panel, const TrackLook& look, const UpgradesOptions& options, void (B::*paid)(),
            void (B::*byAd)()) {
-  vz::Image& rim = RoundPanel(look.name, panel, {ui::kBottom, {look.x, kCardBottom}, kCardSize}, look.rim, kCorner);
+  vz::Image& rim = ui::RoundedPanel(look.name, panel, {ui::kBottom, {look.x, kCardBottom}, kCardSize}, look.rim,
+                                    kCorner, sprites::kFullDetail);
   B& button = rim.gameObject().AddComponent<B>();
   button._s = options.settings;
   button._sLevel1 = options.level1Costs;

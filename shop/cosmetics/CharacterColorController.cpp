@@ -5,23 +5,13 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs.h"
 #include "shop/cosmetics/DebugModelKeys.h"
+#include "shop/cosmetics/StoredChoice.h"
 #include "shop/events/ShopButtonController.h"
 #include "shop/events/ShopButtonEvents.h"
 
 namespace Zerv::ShopButtons {
-namespace {
-
-// Worn when nothing is chosen yet.
-constexpr std::string_view kFirstItem = "1";
-
-}  // namespace
-
 void CharacterColorController::Start() {
-  std::string name = vz::PlayerPrefs::GetString(pfCharacterMaterial);
-  if (name.empty()) {
-    name = std::string(kFirstItem);
-    vz::PlayerPrefs::SetString(pfCharacterMaterial, name);
-  }
+  const std::string name = StoredChoice(pfCharacterMaterial);
   _characterMaterialName = name;
   CreateMaterial(name);
   SubscribeEvents();
@@ -67,7 +57,7 @@ std::shared_ptr<vz::Material> CharacterColorController::CreateMaterial(const std
 }
 
 bool CharacterColorController::IsAlreadySelected(const std::string& modelName) const {
-  return modelName == vz::PlayerPrefs::GetString(pfCharacterMaterial);
+  return IsStoredChoice(pfCharacterMaterial, modelName);
 }
 
 }  // namespace Zerv::ShopButtons

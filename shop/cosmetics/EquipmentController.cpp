@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/storage/prefs.h"
+#include "shop/cosmetics/StoredChoice.h"
 #include "shop/events/ShopButtonController.h"
 
 namespace Zerv::ShopButtons {
@@ -32,7 +33,7 @@ vz::GameObject* EquipmentController::CreateGloves(const std::string& modelName) 
 }
 
 void EquipmentController::Change(const Piece& piece, const std::string& modelName) {
-  if (modelName == vz::PlayerPrefs::GetString(piece.key)) return;
+  if (IsStoredChoice(piece.key, modelName)) return;
   if (piece.current) vz::Destroy(piece.current.get());
   vz::PlayerPrefs::SetString(piece.key, modelName);
   piece.current = Create(piece, modelName);
@@ -46,7 +47,7 @@ vz::GameObject* EquipmentController::Create(const Piece& piece, const std::strin
 }
 
 bool EquipmentController::IsAlreadySelected(const std::string& modelName) const {
-  return modelName == vz::PlayerPrefs::GetString(pfHat);
+  return IsStoredChoice(pfHat, modelName);
 }
 
 void EquipmentController::SubscribeEvents() {

@@ -6,23 +6,13 @@
 #include "platform/core/prefab.h"
 #include "platform/storage/prefs.h"
 #include "shop/cosmetics/DebugModelKeys.h"
+#include "shop/cosmetics/StoredChoice.h"
 #include "shop/events/ShopButtonController.h"
 #include "shop/events/ShopButtonEvents.h"
 
 namespace Zerv::ShopButtons {
-namespace {
-
-// Worn when nothing is chosen yet.
-constexpr std::string_view kFirstItem = "1";
-
-}  // namespace
-
 void HammerModelController::Start() {
-  std::string name = vz::PlayerPrefs::GetString(pfHammerModel);
-  if (name.empty()) {
-    name = std::string(kFirstItem);
-    vz::PlayerPrefs::SetString(pfHammerModel, name);
-  }
+  const std::string name = StoredChoice(pfHammerModel);
   _hammerModelName = name;
   _currentHammer = CreateHammer(name);
   SubscribeEvents();
@@ -82,7 +72,7 @@ void HammerModelController::GoldenTimeEnd() {
 }
 
 bool HammerModelController::IsAlreadySelected(const std::string& modelName) const {
-  return modelName == vz::PlayerPrefs::GetString(pfHammerModel);
+  return IsStoredChoice(pfHammerModel, modelName);
 }
 
 }  // namespace Zerv::ShopButtons

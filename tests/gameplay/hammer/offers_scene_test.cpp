@@ -36,9 +36,9 @@ class OffersScene : public ThrowRig {
     Frames(1);
     StartGame();
   }
-  const scenes::RewardedPlacementSpec* Placement(const std::string& name, int nth = 0) const {
-    for (const auto& spec : rewarded) {
-      if (spec.name == name && nth-- == 0) return &spec;
+  const scenes::RewardedPlacementEntry* Placement(const std::string& name, int nth = 0) const {
+    for (const auto& entry : rewarded) {
+      if (entry.name == name && nth-- == 0) return &entry;
     }
     return nullptr;
   }
@@ -58,10 +58,10 @@ class OffersScene : public ThrowRig {
 TEST_F(OffersScene, EachAdvertisementButtonIsAPlacementOfItsOffer) {
   BuildOffers(0, 1);
   std::vector<std::string> names;
-  for (const auto& spec : rewarded) {
-    names.push_back(spec.name);
-    EXPECT_NE(spec.button, nullptr);
-    EXPECT_TRUE(spec.onReward) << spec.name;
+  for (const auto& entry : rewarded) {
+    names.push_back(entry.name);
+    EXPECT_NE(entry.button, nullptr);
+    EXPECT_TRUE(entry.onReward) << entry.name;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"EndlessStamina", "EndlessStamina", "GoldenHammer", "GoldenHammer",
                                              "Continue"}));
@@ -75,7 +75,7 @@ TEST_F(OffersScene, TheBigEndlessPanelsButtonAndItsRewardGiveEndlessStaminaAndIn
   UntilThrown();
   ASSERT_TRUE(parts.warning->bigStaminaPanel->activeSelf()) << "2 of 3 throws: the warning pops the offer";
   EXPECT_EQ(PointerHandlers(), 0u);
-  const scenes::RewardedPlacementSpec* endless = Placement("EndlessStamina", 1);
+  const scenes::RewardedPlacementEntry* endless = Placement("EndlessStamina", 1);
   ASSERT_NE(endless, nullptr);
   endless->button->Press();
   EXPECT_TRUE(Globals::endlessStaminaAdClicked);
@@ -113,7 +113,7 @@ TEST_F(OffersScene, AFailedGoldenAdvertisementGivesInputBackAndTheGoldenRewardRa
   s.levelBounds = {5};
   vz::PlayerPrefs::SetInt("bigGoldenHammerPanelPopped", 1);  // its small button shows from the start
   BuildOffers(0, 1);
-  const scenes::RewardedPlacementSpec* golden = Placement("GoldenHammer");
+  const scenes::RewardedPlacementEntry* golden = Placement("GoldenHammer");
   ASSERT_NE(golden, nullptr);
   golden->button->Press();
   EXPECT_TRUE(Globals::goldenHammerAdClicked);

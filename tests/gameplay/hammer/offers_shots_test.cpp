@@ -1,77 +1,32 @@
 // The offers in the real game scene, drawn off screen: a big offer popped by the first
 // low-stamina warning after enough lost levels, and the out-of-stamina panel with its
-// continue button. The PNGs are kept under the build's screenshots/.
-#include <filesystem>
-
-#include "gameplay/flow/GameManager.h"
+// continue button.
 #include "interface/stamina/ContinueButton.h"
 #include "interface/stamina/WarningImageController.h"
-#include "platform/core/prefab.h"
-#include "platform/render/renderer.h"
-#include "platform/storage/resources.h"
 #include "platform/ui/button.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
-#include "platform/window/window.h"
 #include "scenes/parts/offers.h"
-#include "scenes/scenes.h"
-#include "tests/gameplay/hammer/throw_rig.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/gameplay/hammer/scene_shots.h"
 
 namespace hammer_test {
 namespace {
 
-class OfferShots : public HammerWorld {
+class OfferShots : public SceneShots {
  protected:
-  static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();  // Mesa's context keeps allocations LeakSanitizer cannot trace
-#endif
-    vz::WindowOptions options;
-    options.offscreen = true;
-    gpu_ = vz::Window::Open(options);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
-  static void TearDownTestSuite() { vz::Window::Close(); }
-
   void SetUp() override {
-    HammerWorld::SetUp();
-    if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
-    vz::Screen::SetSize(540, 960);
+    SceneShots::SetUp();
+    if (IsSkipped()) return;
     // Three lost levels open the golden offer.
     vz::PlayerPrefs::SetInt("goldenHammerInt", 3);
-    vz::Sprite::ClearLoaded();  // a suite before may have cleared the resources under them
-    scenes::RegisterAll();
-    vz::SceneManager::LoadSceneNow(scenes::kGameScene);
-    Seconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(LoadGameScene());
     movement = vz::FindObjectOfType<VarovazuMovement>();
     warning = vz::FindObjectOfType<WarningImageController>();
-    manager = vz::FindObjectOfType<GameManager>();
-    ASSERT_TRUE(movement && warning && manager);
-    manager->StartPanelClicked();
-    Seconds(1.2f);
-  }
-  void TearDown() override {
-    HammerWorld::TearDown();
-    vz::Prefabs::Clear();
-    // Loaded sprites point into the resource cache without owning it.
-    vz::Sprite::ClearLoaded();
-    vz::Resources::ClearCache();
-  }
-  void Shot(const char* name) const {
-    std::filesystem::create_directories(VZ_SHOT_DIR);
-    EXPECT_TRUE(vz::Renderer::SaveScreenshot(std::filesystem::path(VZ_SHOT_DIR) / name));
+    ASSERT_TRUE(movement && warning);
+    StartLevel();
   }
 
-  static inline bool gpu_ = false;
   VarovazuMovement* movement = nullptr;
   WarningImageController* warning = nullptr;
-  GameManager* manager = nullptr;
 };
 
 TEST_F(OfferShots, TheGoldenOfferPopsOverThePlayAndItsDeclineGivesThePlayBack) {

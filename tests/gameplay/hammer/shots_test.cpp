@@ -1,58 +1,27 @@
 // Pictures of a throw in the game scene, drawn off screen: one while the hammer flies,
 // one while the explosion throws bricks about. Both must frame the hero, the hammer and
-// (in the second) the flying bricks; the PNGs are kept under the build's screenshots/.
+// (in the second) the flying bricks.
 #include <filesystem>
 
 #include "gameplay/destruction/HammerCollision.h"
-#include "gameplay/flow/GameManager.h"
-#include "scenes/scenes.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
-#include "platform/window/window.h"
 #include "tests/gameplay/hammer/play_scene.h"
-#include "tests/gameplay/hammer/throw_rig.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/gameplay/hammer/scene_shots.h"
 
 namespace hammer_test {
 namespace {
 
-class ThrowShots : public HammerWorld {
+class ThrowShots : public SceneShots {
  protected:
-  static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();  // Mesa's context keeps allocations LeakSanitizer cannot trace
-#endif
-    vz::WindowOptions options;
-    options.offscreen = true;
-    gpu_ = vz::Window::Open(options);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
-  static void TearDownTestSuite() { vz::Window::Close(); }
-
   void SetUp() override {
-    HammerWorld::SetUp();
-    if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
-    vz::Screen::SetSize(540, 960);
-    scenes::RegisterAll();
-    vz::SceneManager::LoadSceneNow(scenes::kGameScene);
-    Seconds(0.5f);
+    SceneShots::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(LoadGameScene());
     movement = vz::FindObjectOfType<VarovazuMovement>();
     collision = vz::FindObjectOfType<HammerCollision>();
     pelvis = vz::GameObject::FindWithTag("Vuvi Pelvis");
-    GameManager* manager = vz::FindObjectOfType<GameManager>();
-    ASSERT_TRUE(movement && collision && pelvis && manager);
-    manager->StartPanelClicked();
-    Seconds(1.2f);  // the start camera's blend
-  }
-  void TearDown() override {
-    HammerWorld::TearDown();
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
+    ASSERT_TRUE(movement && collision && pelvis);
+    StartLevel();
   }
 
   vz::Vector2 At(float shareX, float shareY) const {
@@ -72,12 +41,6 @@ class ThrowShots : public HammerWorld {
   static bool OnScreen(const Vector3& world) {
     const Vector3 v = vz::Camera::main()->WorldToViewportPoint(world);
     return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
-  }
-  std::filesystem::path Shot(const char* name) const {
-    std::filesystem::create_directories(VZ_SHOT_DIR);
-    const std::filesystem::path file = std::filesystem::path(VZ_SHOT_DIR) / name;
-    EXPECT_TRUE(vz::Renderer::SaveScreenshot(file)) << file;
-    return file;
   }
   // Distinct colours of the last frame, coarsely: a blank or one-colour frame has few.
   static int Colours() {
@@ -106,7 +69,6 @@ class ThrowShots : public HammerWorld {
     return out;
   }
 
-  static inline bool gpu_ = false;
   VarovazuMovement* movement = nullptr;
   HammerCollision* collision = nullptr;
   vz::GameObject* pelvis = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/window/window.h"
 #include "scenes/parts/hero.h"
 #include "tests/gameplay/hero/hero_world.h"
+#include "tests/support/offscreen_window.h"
 
 namespace {
 
@@ -31,10 +32,9 @@ class HeroLook : public hero_test::HeroWorld {
  protected:
   static void SetUpTestSuite() {
     WindowOptions options;
-    options.offscreen = true;
     options.width = 360;
     options.height = 640;
-    gpu_ = Window::Open(options);
+    gpu_ = test_support::OpenOffscreenWindow(options);
   }
   static void TearDownTestSuite() { Window::Close(); }
   void TearDown() override {

@@ -89,9 +89,9 @@ TEST_F(RewardScene, AShownProgressPanelKeepsTheScreenClosedUntilItLeadsOn) {
 TEST_F(RewardScene, TheClaimIsOneRewardedPlacementThatFreezesTheNeedleAndPaysTheMultipliedReward) {
   Open();
   ASSERT_EQ(rewarded.size(), 1u);
-  const scenes::RewardedPlacementSpec& spec = rewarded[0];
-  EXPECT_EQ(spec.name, scenes::kRewardPlacement);
-  EXPECT_EQ(spec.button, &Claim());
+  const scenes::RewardedPlacementEntry& entry = rewarded[0];
+  EXPECT_EQ(entry.name, scenes::kRewardPlacement);
+  EXPECT_EQ(entry.button, &Claim());
   Seconds(1.6f);  // the collect panel shows
   ASSERT_TRUE(Claim().gameObject().activeInHierarchy());
   Claim().Press();
@@ -99,9 +99,9 @@ TEST_F(RewardScene, TheClaimIsOneRewardedPlacementThatFreezesTheNeedleAndPaysThe
   EXPECT_FALSE(Claim().interactable());
   const int factor = parts.menu->ADVFactor;
 
-  spec.onFailed();  // no advertisement: the player may ask again
+  entry.onFailed();  // no advertisement: the player may ask again
   EXPECT_TRUE(Claim().interactable());
-  spec.onReward();
+  entry.onReward();
   EXPECT_EQ(PlayerPrefs::GetInt("point"), 100 + (factor - 1) * 40);
   Seconds(2.0f);
   EXPECT_FALSE(Decline().gameObject().activeSelf());  // one way out

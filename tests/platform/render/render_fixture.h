@@ -17,6 +17,7 @@
 #include "platform/storage/texture.h"
 #include "platform/time/time.h"
 #include "platform/window/window.h"
+#include "tests/support/offscreen_window.h"
 
 // The last frame, addressed in screen pixels with the origin at the lower left.
 struct Picture {
@@ -43,30 +44,11 @@ inline vz::Color32 Bytes(const vz::Color& c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-// Mesa and SDL keep a few allocations from making the context that LeakSanitizer cannot
-// trace back (valgrind finds no leak there); they are left out of its report.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-struct ScopedLeakCheckOff {
-  ScopedLeakCheckOff() { __lsan_disable(); }
-  ~ScopedLeakCheckOff() { __lsan_enable(); }
-};
-#else
-struct ScopedLeakCheckOff {
-  ScopedLeakCheckOff() {}  // user-provided, so an unused one draws no warning
-};
-#endif
-
 class RenderTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  static void SetUpTestSuite() {
-    vz::WindowOptions options;
-    options.offscreen = true;
-    ScopedLeakCheckOff off;
-    gpu_ = vz::Window::Open(options);
-  }
+  static void SetUpTestSuite() { gpu_ = test_support::OpenOffscreenWindow(); }
   static void TearDownTestSuite() { vz::Window::Close(); }
 
   void SetUp() override {

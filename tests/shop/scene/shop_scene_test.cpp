@@ -24,10 +24,7 @@
 #include "shop/items/ShopButton_Info.h"
 #include "shop/store/ModelSelector.h"
 #include "tests/e2e/game_fixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/offscreen_window.h"
 
 using namespace Zerv::ShopButtons;
 
@@ -156,7 +153,7 @@ TEST_F(ShopSceneTest, EveryCardHasAPlacementThatCountsForItsItem) {
   ASSERT_EQ(rewarded.size(), 9u);
   std::vector<std::string> names;
   for (int i = 0; i < 3; ++i) {  // the colour page shows
-    const scenes::RewardedPlacementSpec& placement = rewarded[static_cast<std::size_t>(i)];
+    const scenes::RewardedPlacementEntry& placement = rewarded[static_cast<std::size_t>(i)];
     names.push_back(placement.name);
     ASSERT_NE(placement.button, nullptr) << placement.name;
     auto* card = placement.button->gameObject().GetComponentInParent<CharacterColorButton>();
@@ -172,17 +169,7 @@ TEST_F(ShopSceneTest, EveryCardHasAPlacementThatCountsForItsItem) {
 
 class ShopShot : public ShopSceneTest {
  protected:
-  static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();  // Mesa's context keeps allocations LeakSanitizer cannot trace
-#endif
-    vz::WindowOptions options;
-    options.offscreen = true;
-    gpu_ = vz::Window::Open(options);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
+  static void SetUpTestSuite() { gpu_ = test_support::OpenOffscreenWindow(); }
   static void TearDownTestSuite() { vz::Window::Close(); }
   static inline bool gpu_ = false;
 };
