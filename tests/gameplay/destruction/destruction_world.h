@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/game_state.h"
 #include "tests/support/temp_dir.h"
 // A headless scene with what a hit needs: the hub, the sounds, the camera shake, a
 // sphere pool, the wallet and the bar, a disabled builder that takes bricks back, and a
@@ -60,16 +61,7 @@ class ScratchDir : public test_support::TempDir {
 class DestructionWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    vz::Time::Reset();
-    vz::Random::InitState(11);
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
-    vz::paths::SetDataDir(data_.path());
-    vz::PlayerPrefs::Open(data_.path() / "prefs.db");
-    vz::PlayerPrefs::DeleteAll();
-    vz::SetLogCapture(true);
+    test_support::ResetGame(11, data_.path());
     vz::audio::Initialize(true);
     vz::audio::ClearPlayLog();
     vz::Haptics::set_useDevices(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/game_state.h"
 #include "tests/support/temp_dir.h"
 // The throw controller on a hammer with plain stand-ins for the hero at exact places:
 // a pelvis body (with the hands below it) at the origin, the aim centre above it,
@@ -69,13 +70,8 @@ class ScratchDir : public test_support::TempDir {
 class HammerWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    vz::Time::Reset();
-    vz::Random::InitState(5);
-    Globals::ResetForTests();
+    test_support::ResetGame(5, data_.path());
     Globals::isSoundEnable = true;
-    ZervEvents::ClearAll();
     for (auto* e : {&InputHandler::PointerPressed, &InputHandler::PointerPressing, &InputHandler::PointerMoved,
                     &InputHandler::PointerRemoved}) {
       e->Clear();
@@ -83,10 +79,6 @@ class HammerWorld : public ::testing::Test {
     vz::input::Reset();
     vz::input::Initialize();
     vz::Screen::SetSize(kWidth, kHeight);
-    vz::paths::SetDataDir(data_.path());
-    vz::PlayerPrefs::Open(data_.path() / "prefs.db");
-    vz::PlayerPrefs::DeleteAll();
-    vz::SetLogCapture(true);
     vz::audio::Initialize(true);
     vz::audio::ClearPlayLog();
     vz::Physics::set_gravity(Vector3(0, -9.81f, 0));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_state.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/level/BoxContainer.h"
@@ -49,16 +50,7 @@ inline void RegisterBrickTemplate(vz::Vector3 scale = {1, 1, 1}) {
 class LevelWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    vz::Time::Reset();
-    vz::Random::InitState(7);
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
-    vz::paths::SetDataDir(data_.path());
-    vz::PlayerPrefs::Open(data_.path() / "prefs.db");
-    vz::PlayerPrefs::DeleteAll();
-    vz::SetLogCapture(true);
+    test_support::ResetGame(7, data_.path());
     RegisterBrickTemplate();
     settings.name = "LevelSettings";
     hammer.name = "VarovazuSettings";
