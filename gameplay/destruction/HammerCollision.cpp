@@ -171,10 +171,12 @@ void HammerCollision::Obs_CollisionExit(const vz::Collision& c) {
 }
 
 namespace {
+// Projected here rather than by vec3::ProjectOnPlane, which keeps the velocity whole for
+// any normal shorter than 1e-6: only a normal below the smallest float is no plane.
 vz::Vector3 ReflectedDirection(const vz::Vector3& velocity, const vz::Vector3& reflectVector) {
-  const vz::Vector3 projected = vz::vec3::SqrMagnitude(reflectVector) < vz::mathf::kEpsilon
-                                    ? velocity
-                                    : vz::vec3::ProjectOnPlane(velocity, reflectVector);
+  const float sq = vz::vec3::SqrMagnitude(reflectVector);
+  const vz::Vector3 projected =
+      sq < vz::mathf::kEpsilon ? velocity : velocity - reflectVector * (glm::dot(velocity, reflectVector) / sq);
   const float length = vz::vec3::Magnitude(projected);
   return length < kNoDirection ? vz::vec3::kZero : projected / length;
 }

@@ -17,6 +17,7 @@ void EffectManager::Awake() {
 void EffectManager::Initialize() {
   vz::GameObject* pelvis = vz::GameObject::FindWithTag("Vuvi Pelvis");
   vuviPelvisTr = pelvis ? &pelvis->transform() : nullptr;
+  if (!pelvis) vz::LogError("EffectManager: no object tagged \"Vuvi Pelvis\"; power-up bursts play at the origin");
   staminaEffsCount = static_cast<int>(staminaEff.size());
   ZervEvents::PowerUp.Add(this, &EffectManager::PowerUp);
 }

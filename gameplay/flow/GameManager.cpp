@@ -1,5 +1,7 @@
 #include "gameplay/flow/GameManager.h"
 
+#include <string>
+
 #include "interface/map/MapManager.h"
 
 #include "gameplay/core/Globals.h"
@@ -22,17 +24,29 @@
 
 using vz::PlayerPrefs;
 
+namespace {
+
+// Only a damaged store holds a counter below 0; the flow then counts from 0.
+int StoredCounter(const char* key) {
+  const int value = PlayerPrefs::GetInt(key);
+  if (value >= 0) return value;
+  vz::LogError("GameManager: stored \"" + std::string(key) + "\" is " + std::to_string(value) + "; counting from 0");
+  return 0;
+}
+
+}  // namespace
+
 // --- start step ----------------------------------------------------------------------------
 
 void GameManager::Start() {
   vz::Application::set_targetFrameRate(60);
   Vibrate();
   if (PlayerPrefs::HasKey("levelIndex")) {
-    _levelIndex = PlayerPrefs::GetInt("levelIndex");
+    _levelIndex = StoredCounter("levelIndex");
   } else {
     PlayerPrefs::SetInt("levelIndex", _levelIndex);
   }
-  _bonusLevelIndex = PlayerPrefs::GetInt(pfBonusLevelIndex);
+  _bonusLevelIndex = StoredCounter(pfBonusLevelIndex);
   LabelLevel();
   ChoosePlatformAndSky();
   Globals::levelIndex = level_flow::BoundsRow(_levelIndex, _s ? static_cast<int>(_s->levelBounds.size()) : 0);

@@ -26,7 +26,7 @@ void BoxContainer::SStart() {
   bricks_.clear();
   bricks_.reserve(boxes.size());
   AddClones(_boxesLength);
-  cursor_ = PoolCursor{_boxesLength, 0};
+  _usingIndex = PoolCursor{_boxesLength, 0};
 }
 
 // Inside one build scope the clones are made inactive before their creation steps, so
@@ -59,7 +59,7 @@ BoxContainer::Brick& BoxContainer::Restored(int slot) {
 }
 
 BoxContainer::Brick* BoxContainer::GenerateBrick() {
-  const int slot = cursor_.Next();
+  const int slot = _usingIndex.Next();
   if (slot < 0) return nullptr;
   Brick& brick = Restored(slot);
   brick.gameObject->SetActive(true);
@@ -72,7 +72,7 @@ vz::GameObject* BoxContainer::Generate() {
 }
 
 void BoxContainer::UnGenerate() {
-  cursor_.Reset();
+  _usingIndex.Reset();
   for (std::size_t slot = 0; slot < bricks_.size(); ++slot) {
     Brick& brick = Restored(static_cast<int>(slot));
     brick.gameObject->SetActive(false);
@@ -87,7 +87,7 @@ void BoxContainer::EnsureCapacity(int bricks) {
                std::to_string(_boxesLength) + "; the pool grows to fit it");
   AddClones(bricks - _boxesLength);
   _boxesLength = bricks;
-  cursor_.length = bricks;
+  _usingIndex.length = bricks;
 }
 
 // Only what differs is written: a layer change or a kinematic switch costs the physics

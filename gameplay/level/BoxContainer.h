@@ -45,7 +45,7 @@ class BoxContainer : public vz::Component {
   Brick* GenerateBrick();
   // Every brick back: inactive, layer 9, template scale, kinematic; cursor 0.
   void UnGenerate();
-  void Zero() { cursor_.Reset(); }
+  void Zero() { _usingIndex.Reset(); }
 
   // Grows the pool (logged) so that a level of `bricks` bricks needs no brick twice.
   void EnsureCapacity(int bricks);
@@ -55,7 +55,7 @@ class BoxContainer : public vz::Component {
 
   const vz::Vector3& boxPrefabScale() const { return _boxPrefabScale; }
   int size() const { return _boxesLength; }
-  int cursor() const { return cursor_.index; }
+  int cursor() const { return _usingIndex.index; }
   const std::vector<Brick>& bricks() const { return bricks_; }
 
  private:
@@ -66,7 +66,7 @@ class BoxContainer : public vz::Component {
   static inline vz::Ref<BoxContainer> _instance;
   vz::Vector3 _boxPrefabScale{1, 1, 1};
   int _boxesLength = 0;
-  PoolCursor cursor_;
+  PoolCursor _usingIndex;  // the cursor: the slot handed out last, 0 after a reset
   std::vector<Brick> bricks_;
   bool filled_ = false;
 };

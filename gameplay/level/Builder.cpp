@@ -39,10 +39,14 @@ const std::string* Entry(const std::vector<std::string>& list, int i) {
   return &list[static_cast<std::size_t>(i)];
 }
 
-ObstaclesSettings* LoadObstacle(const std::vector<std::string>& list, int i) {
+// A list shorter than its level list breaks the data's limits; the level goes on without
+// an obstacle, as with a missing obstacle asset.
+ObstaclesSettings* LoadObstacle(const LevelSettings& settings, const std::vector<std::string>& list,
+                                const char* key, int i) {
   const std::string* name = Entry(list, i);
   if (!name) {
-    vz::LogWarning("Builder: the obstacle list has no entry " + std::to_string(i) + "; the level has no obstacle");
+    vz::LogError("Builder: LevelSettings '" + settings.name + "' " + key + " has no entry " + std::to_string(i) +
+                 " (" + std::to_string(list.size()) + " entries); the level has no obstacle");
     return nullptr;
   }
   if (name->empty()) return nullptr;
@@ -162,7 +166,8 @@ void Builder::ChooseBonus(const LevelChoice& choice, int bonusLevelIndex) {
   // The bonus panel shows the next bonus level, and its obstacle entry is used here.
   const std::string* next = Entry(_settings->bonusLevelOrder, choice.bonusSettingsEntry);
   bonusBuildSettings = next ? vz::Resources::Load<BonusBuildSettings>(kBonusLevelsFolder + *next) : nullptr;
-  obstacleSettings = LoadObstacle(_settings->obtacles_BonusLevelOrder, choice.obstacleEntry);
+  obstacleSettings =
+      LoadObstacle(*_settings, _settings->obtacles_BonusLevelOrder, "obtacles_BonusLevelOrder", choice.obstacleEntry);
 }
 
 void Builder::ChooseNormal(int entry) {
@@ -170,7 +175,7 @@ void Builder::ChooseNormal(int entry) {
   const std::string* name = Entry(_settings->buildingOrder, entry);
   currentPath_ = name ? kLevelsFolder + *name : "";
   _currentBuildSettings = name ? vz::Resources::Load<BuildSettings>(currentPath_) : nullptr;
-  obstacleSettings = LoadObstacle(_settings->obtacles_LevelOrder, entry);
+  obstacleSettings = LoadObstacle(*_settings, _settings->obtacles_LevelOrder, "obtacles_LevelOrder", entry);
   if (_currentBuildSettings) levelName = _currentBuildSettings->name;
 }
 

@@ -197,8 +197,10 @@ vz::Routine UIdirection::iconScaleUp(vz::Ref<vz::RectTransform> image) {
   if (image) SetUniformScale(*image, lastImageScale);
 }
 
+// A pointer smaller than shown (hidden, or still growing) shrinks from where it is: from
+// the full size, hiding an already hidden pointer would flash it on screen.
 vz::Routine UIdirection::iconScaleDown(vz::Ref<vz::RectTransform> image) {
-  float c = lastImageScale;
+  float c = image ? std::min(lastImageScale, image->localScale().x) : lastImageScale;
   while (c > firstImageScale) {
     c -= 5.0f * vz::Time::deltaTime();
     if (image) SetUniformScale(*image, c);

@@ -161,6 +161,8 @@ void BrickPointer(vz::RectTransform& canvas, vz::Transform* origin) {
   pointer.arrowRectTr = &arrow.rectTransform();
   pointer.playerTr = origin;
   pointer.firstImageScale = 0.0f;
+  // Starts hidden, so the first hide has nothing to shrink.
+  pointer.isVisible = false;
   ring.rectTransform().set_localScale({0, 0, 1});
 }
 

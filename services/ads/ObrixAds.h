@@ -47,7 +47,6 @@ class ObrixAds : public vz::Component {
 
  private:
   void Track(AdImpressionEvent* event, const std::string& adUnitId, const vz::ads::AdInfo& adInfo);
-  void Unsubscribe();
 };
 
 }  // namespace Obrix::Ads

@@ -10,16 +10,14 @@ void Sceeneloadscript::Start() {
   if (SocialService::IsInitialized()) {
     SocialService::ActivateApp();
   } else {
-    // The service answers after this object may be gone (a reload): only a live one acts.
-    vz::Ref<Sceeneloadscript> self(this);
-    SocialService::Init([self] {
-      if (self) self->OnInitComplete();
-    });
+    SocialService::Init(&Sceeneloadscript::AfterInit);
   }
   vz::services::ProductAnalytics::Initialize();
 }
 
-void Sceeneloadscript::OnInitComplete() {
+void Sceeneloadscript::OnInitComplete() { AfterInit(); }
+
+void Sceeneloadscript::AfterInit() {
   if (SocialService::IsInitialized()) {
     SocialService::ActivateApp();
     SocialService::LogAppEvent("fb_mobile_activate_app");

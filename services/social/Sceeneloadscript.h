@@ -7,4 +7,9 @@ class Sceeneloadscript : public vz::Component {
  public:
   void Start() override;
   void OnInitComplete();
+
+ private:
+  // The service may answer after this object is gone (a reload in between); the answer
+  // needs nothing of the object, so the activation is never lost for the run.
+  static void AfterInit();
 };

@@ -64,6 +64,8 @@ void HammerModelController::ChangeToGolden() {
   if (_currentHammer) _currentHammer->SetActive(false);
   if (_goldenHammer) vz::Destroy(_goldenHammer.get());
   _goldenHammer = CreateHammer(kGoldenModel);
+  // Without a golden model the chosen one stays in the hand rather than none.
+  if (!_goldenHammer && _currentHammer) _currentHammer->SetActive(true);
 }
 
 void HammerModelController::GoldenTimeEnd() {

@@ -86,7 +86,9 @@ void PopularPanelManager::createModel() {
 void PopularPanelManager::advFunction() {
   SetActive(fillImagePanel, true);
   if (fillImage.empty() || !fillImage[0] || !fillImagePoint) {
+    // The pop-up still runs its course, so it never stays up without its buttons.
     vz::LogError("PopularPanelManager: no picture for the claim pop-up");
+    StartCoroutine(setImageFill(nullptr));
     return;
   }
   if (_picture) vz::Destroy(_picture.get());

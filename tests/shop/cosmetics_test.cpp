@@ -163,10 +163,15 @@ TEST_F(CosmeticsTest, UnknownNamesKeepTheHeroDressedAndTheHammerWhole) {
   PlayerPrefs::SetString("hammerModelIndex", "9");
   Build();
   colour_->ChangeCharacterMaterial("9");
+  // A golden start with no golden model leaves the chosen one in the hand.
+  Prefabs::Clear();
+  RegisterModel(kModels, "1");
+  hub_->GoldenHammerAdWatchedEvent();
   const std::string log = TakeCapturedLog();
   SetLogCapture(false);
   EXPECT_NE(log.find("Buttons/Character Colors/9"), std::string::npos) << log;
   EXPECT_NE(log.find("Buttons/Hammer Models/9"), std::string::npos) << log;
+  EXPECT_NE(log.find("Buttons/Hammer Models/-1"), std::string::npos) << log;
   EXPECT_EQ(head_->sharedMaterial(), Material::Load("Buttons/Character Colors/1"));
   EXPECT_EQ(Shown(), "Buttons/Hammer Models/1");
 }

@@ -232,23 +232,30 @@ TEST_F(StoreTest, ClaimPopUpTimingFollowsTheFillFactor) {
   };
   struct Case {
     int fillFactor;
+    bool picture;  // without one the pop-up must still offer its way out
     std::vector<Step> steps;
   };
+  const std::vector<Step> success{
+      {1.9f, true, false, false}, {2.9f, true, false, false}, {3.1f, true, true, false}, {5.1f, true, true, true}};
   const Case cases[] = {
-      {1, {{1.9f, true, false, false}, {2.9f, true, false, false}, {3.1f, true, true, false}, {5.1f, true, true, true}}},
-      {2, {{2.9f, true, false, false}, {3.1f, false, false, false}}},
+      {1, true, success},
+      {1, false, success},
+      {2, true, {{2.9f, true, false, false}, {3.1f, false, false, false}}},
   };
   for (const Case& c : cases) {
     Build();
     popular_->fillFactorImage = c.fillFactor;
+    if (!c.picture) popular_->fillImage.clear();
     popular_->openModelImage();
     float elapsed = 0;
     for (const Step& s : c.steps) {
       Seconds(s.at - elapsed);
       elapsed = s.at;
-      EXPECT_EQ(popular_->fillImagePanel->activeSelf(), s.panel) << c.fillFactor << " at " << s.at;
-      EXPECT_EQ(popular_->claimButtonAdv->activeSelf(), s.claim) << c.fillFactor << " at " << s.at;
-      EXPECT_EQ(popular_->loseButton->activeSelf(), s.lose) << c.fillFactor << " at " << s.at;
+      const std::string where =
+          std::to_string(c.fillFactor) + (c.picture ? "" : " no picture") + " at " + std::to_string(s.at);
+      EXPECT_EQ(popular_->fillImagePanel->activeSelf(), s.panel) << where;
+      EXPECT_EQ(popular_->claimButtonAdv->activeSelf(), s.claim) << where;
+      EXPECT_EQ(popular_->loseButton->activeSelf(), s.lose) << where;
     }
     World::Reset();
     models_ = {};

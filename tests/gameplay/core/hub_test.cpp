@@ -125,6 +125,81 @@ TEST_F(Hub, SingletonIsNothingBeforeRegistrationAndAfterItsSceneIsGone) {
   EXPECT_EQ(Manager::Instance(), nullptr);
 }
 
+// The 29 events with a raise operation, as the hub declares them; GameUpdate is raised by
+// the hub itself.
+struct Raised {
+  const char* name;
+  ZervEvents::Event* event;
+  void (ZervEvents::*raise)();
+};
+const Raised kRaised[] = {
+    {"GameStart", &ZervEvents::GameStart, &ZervEvents::GameStartEvent},
+    {"GameTimeOut", &ZervEvents::GameTimeOut, &ZervEvents::GameTimeOutEvent},
+    {"GameSuccess", &ZervEvents::GameSuccess, &ZervEvents::GameSuccessEvent},
+    {"GameFail", &ZervEvents::GameFail, &ZervEvents::GameFailEvent},
+    {"PopProgressPanel", &ZervEvents::PopProgressPanel, &ZervEvents::PopProgressPanelEvent},
+    {"OnHammerScaleChanged", &ZervEvents::OnHammerScaleChanged, &ZervEvents::HammerScaleChangedEvent},
+    {"OnHammerPowerChanged", &ZervEvents::OnHammerPowerChanged, &ZervEvents::HammerPowerChangedEvent},
+    {"CheckAffordMoney", &ZervEvents::CheckAffordMoney, &ZervEvents::CheckAffordMoneyEvent},
+    {"EndlessStaminaAdPopped", &ZervEvents::EndlessStaminaAdPopped, &ZervEvents::EndlessStaminaAdPoppedEvent},
+    {"EndlessStaminaPanelClosed", &ZervEvents::EndlessStaminaPanelClosed,
+     &ZervEvents::EndlessStaminaPanelClosedEvent},
+    {"EndlessStaminaAdWatched", &ZervEvents::EndlessStaminaAdWatched, &ZervEvents::EndlessStaminaAdWatchedEvent},
+    {"EndlessStaminaTimeEnd", &ZervEvents::EndlessStaminaTimeEnd, &ZervEvents::EndlessStaminaTimeEndEvent},
+    {"GoldenHammerAdPopped", &ZervEvents::GoldenHammerAdPopped, &ZervEvents::GoldenHammerAdPoppedEvent},
+    {"GoldenHammerPanelClosed", &ZervEvents::GoldenHammerPanelClosed, &ZervEvents::GoldenHammerPanelClosedEvent},
+    {"GoldenHammerAdWatched", &ZervEvents::GoldenHammerAdWatched, &ZervEvents::GoldenHammerAdWatchedEvent},
+    {"GoldenHammerTimeEnd", &ZervEvents::GoldenHammerTimeEnd, &ZervEvents::GoldenHammerTimeEndEvent},
+    {"EndlessStaminaAdCancelled", &ZervEvents::EndlessStaminaAdCancelled,
+     &ZervEvents::EndlessStaminaAdCancelledEvent},
+    {"GoldenHammerAdCancelled", &ZervEvents::GoldenHammerAdCancelled, &ZervEvents::GoldenHammerAdCancelledEvent},
+    {"NoThanksButtonClicked", &ZervEvents::NoThanksButtonClicked, &ZervEvents::NoThanksButtonClickedEvent},
+    {"OutOfStaminaPanelPopped", &ZervEvents::OutOfStaminaPanelPopped, &ZervEvents::OutOfStaminaPoppedEvent},
+    {"OutOfStaminaPanelClosed", &ZervEvents::OutOfStaminaPanelClosed, &ZervEvents::OutOfStaminaPanelClosedEvent},
+    {"OutOfStaminaPanelAdWatched", &ZervEvents::OutOfStaminaPanelAdWatched, &ZervEvents::OutofStaminaAdWatchEvent},
+    {"HammerCollisionActivate", &ZervEvents::HammerCollisionActivate, &ZervEvents::HammerCollisionActivateEvent},
+    {"VibrationButtonClick", &ZervEvents::VibrationButtonClick, &ZervEvents::VibrationButtonClickEvent},
+    {"StaminaUp", &ZervEvents::StaminaUp, &ZervEvents::StaminaUpEvent},
+    {"PowerUp", &ZervEvents::PowerUp, &ZervEvents::PowerUpEvent},
+    {"LeaderboardOpened", &ZervEvents::LeaderboardOpened, &ZervEvents::LeaderboardOpenedEvent},
+    {"OnRewardedAdCancelled", &ZervEvents::OnRewardedAdCancelled, &ZervEvents::OnRewadedAdCancelledEvent},
+};
+
+void Record() {}  // only its identity is used
+
+// A recording handler on each of the thirty events.
+void ListenToAll() {
+  const OperationKey key = OperationKey::Of(&Record);
+  for (const Raised& r : kRaised) r.event->Add(nullptr, key, [name = r.name] { g_calls.push_back(name); });
+  ZervEvents::GameUpdate.Add(nullptr, key, [] { g_calls.push_back("GameUpdate"); });
+  ZervEvents::OnHammerThrowed.Add(nullptr, key,
+                                  [](int count) { g_calls.push_back("OnHammerThrowed " + std::to_string(count)); });
+}
+
+TEST_F(Hub, TheHubsCreationEmptiesAllThirtyEvents) {
+  ListenToAll();
+  {
+    BuildScope scope;
+    CreateGameObject("hub").AddComponent<ZervEvents>();
+  }
+  for (const Raised& r : kRaised) EXPECT_TRUE(r.event->Empty()) << r.name;
+  EXPECT_TRUE(ZervEvents::GameUpdate.Empty());
+  EXPECT_TRUE(ZervEvents::OnHammerThrowed.Empty());
+}
+
+TEST_F(Hub, EachRaiseOperationRaisesItsOwnEventOnly) {
+  ListenToAll();
+  ZervEvents hub;
+  for (const Raised& r : kRaised) {
+    g_calls.clear();
+    (hub.*r.raise)();
+    EXPECT_EQ(g_calls, std::vector<std::string>{r.name});
+  }
+  g_calls.clear();
+  hub.HammerThrowedEvent(1);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"OnHammerThrowed 1"});
+}
+
 TEST(GlobalsDefaults, FreshRunValues) {
   Globals::ResetForTests();
   EXPECT_EQ(Globals::goldenHammerBuff, 3);

@@ -92,5 +92,33 @@ TEST_F(BrickCounting, EachSceneStartsItsLevelUnwonAndTheHammerZeroesTheCount) {
   EXPECT_EQ(successes, 2);
 }
 
+// The unused layer-by-layer explosion counts with the hammer's own once-flag and lets a
+// frame pass before each run of 300 colliders.
+TEST_F(BrickCounting, TheLayerByLayerExplosionKnocksOffStandingBricksThreeHundredAFrame) {
+  Globals::currentLevelBrickCount = 20;
+  std::vector<vz::Collider*> colliders;
+  std::vector<vz::GameObject*> standing;
+  for (int i = 0; i < 301; ++i) {
+    standing.push_back(&Brick({static_cast<float>(i % 20), 50.0f + static_cast<float>(i / 20), 0}));
+    colliders.push_back(standing.back()->GetComponent<vz::Collider>());
+  }
+  vz::GameObject& loose = Brick({0, 40, 0}, 13);
+  colliders.insert(colliders.begin() + 1, loose.GetComponent<vz::Collider>());
+  vz::GameObject& bodiless = Surface({0, 30, 0}, 9);
+  colliders.insert(colliders.begin() + 2, bodiless.GetComponent<vz::Collider>());
+
+  hammer->StartCoroutine(hammer->LayerByLayerExplode(colliders, {0, 50, 0}));
+  EXPECT_EQ(Globals::activatedBrickCount, 0) << "a frame passes before the first";
+  Frames(1);
+  EXPECT_EQ(Globals::activatedBrickCount, 298) << "the first 300 colliders, two of them not standing bricks";
+  Frames(1);
+  EXPECT_EQ(Globals::activatedBrickCount, 301);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(standing[0]->layer(), 13);
+  EXPECT_FALSE(standing[0]->GetComponent<vz::Rigidbody>()->isKinematic());
+  EXPECT_EQ(loose.layer(), 13);
+  EXPECT_EQ(bodiless.layer(), 9);
+}
+
 }  // namespace
 }  // namespace destruction_test

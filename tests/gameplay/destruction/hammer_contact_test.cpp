@@ -184,5 +184,36 @@ TEST_F(HammerContact, AHammerThatRollsToRestOnTheFloorEndsItsDust) {
   EXPECT_EQ(hammerBody->velocity().x, 0.0f);
 }
 
+// The reflections nothing in the game calls: the hammer (never the body passed in) gets
+// `multiplier` along its velocity laid flat on the plane of `reflectVector`.
+struct ReflectCase {
+  Vector3 normal;
+  Vector3 expected;  // the hammer's velocity after a reflection of 2 from (3, 4, 0)
+};
+
+class Reflect : public HammerContact, public ::testing::WithParamInterface<ReflectCase> {};
+
+TEST_P(Reflect, PushesTheHammerAlongItsVelocityOnThePlane) {
+  vz::Rigidbody& other = *Brick({8, 8, 0}, 13).GetComponent<vz::Rigidbody>();
+  other.set_isKinematic(false);
+  for (bool second : {false, true}) {
+    hammerBody->set_velocity(Vector3(3, 4, 0));
+    if (second) {
+      hammer->ReflectHammer2(other, GetParam().normal, 2.0f);
+    } else {
+      hammer->ReflectHammer(other, GetParam().normal, 2.0f);
+    }
+    EXPECT_NEAR(vz::vec3::Distance(hammerBody->velocity(), GetParam().expected), 0.0f, 1e-4f) << second;
+    EXPECT_EQ(other.velocity(), Vector3(0, 0, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Normals, Reflect,
+    ::testing::Values(ReflectCase{{0, 1, 0}, {5, 4, 0}},       // along the plane
+                      ReflectCase{{0, 0, 0}, {4.2f, 5.6f, 0}},  // no plane: the velocity whole
+                      ReflectCase{{1e-7f, 0, 0}, {3, 6, 0}},    // a tiny normal is still a plane
+                      ReflectCase{{3, 4, 0}, {3, 4, 0}}));      // straight at it: nothing left
+
 }  // namespace
 }  // namespace destruction_test

@@ -4,6 +4,7 @@
 #include "gameplay/feedback/EffectManager.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/render/particle_system.h"
@@ -20,12 +21,16 @@ class Effects : public ::testing::Test {
     SceneManager::ClearRegistry();
     Time::Reset();
     ZervEvents::ClearAll();
-    // The effect manager comes with every game scene; only the first one lives on.
+    // The effect manager comes with every game scene; only the first one lives on. Each
+    // load puts the hero 10 further along x, so a burst shows which scene's hero it found.
     SceneManager::Register(1, "Game", [this] {
       CreateGameObject("hub").AddComponent<ZervEvents>();
-      GameObject& pelvis = CreateGameObject("pelvis");
-      pelvis.set_tag("Vuvi Pelvis");
-      pelvis.transform().set_position({2, 1, 3});
+      ++loads;
+      if (withPelvis) {
+        GameObject& pelvis = CreateGameObject("pelvis");
+        pelvis.set_tag("Vuvi Pelvis");
+        pelvis.transform().set_position({2.0f + 10.0f * static_cast<float>(loads - 1), 1, 3});
+      }
       GameObject& holder = CreateGameObject("effects");
       EffectManager& manager = holder.AddComponent<EffectManager>();
       for (int i = 0; i < 3; ++i) {
@@ -42,11 +47,14 @@ class Effects : public ::testing::Test {
     World::Reset();
     SceneManager::ClearRegistry();
     ZervEvents::ClearAll();
+    SetLogCapture(false);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
   }
   std::vector<Ref<ParticleSystem>> systems;
+  int loads = 0;
+  bool withPelvis = true;
 };
 
 TEST_F(Effects, BurstsCycleThroughTheSystemsAcrossScenes) {
@@ -63,9 +71,22 @@ TEST_F(Effects, BurstsCycleThroughTheSystemsAcrossScenes) {
 
   SceneManager::LoadSceneNow(1);  // a second manager arrives and goes
   Frames(2);
+  systems[0]->Stop();
   ZervEvents::PowerUp.Raise();
   EXPECT_EQ(EffectManager::Instance->burstsPlayed(), 4);  // one subscription per scene
-  EXPECT_TRUE(systems[0]);
+  ASSERT_TRUE(systems[0]);
+  EXPECT_TRUE(systems[0]->isPlaying()) << "the fourth burst restarts system 0";
+  EXPECT_FLOAT_EQ(systems[0]->transform().position().x, 12.0f) << "at the new scene's hero";
+}
+
+TEST_F(Effects, ASceneWithoutTheHerosPelvisIsLoggedAndTheBurstStillPlays) {
+  withPelvis = false;
+  SetLogCapture(true);
+  SceneManager::LoadSceneNow(1);
+  Frames(1);
+  EXPECT_NE(TakeCapturedLog().find("\"Vuvi Pelvis\""), std::string::npos);
+  ZervEvents::PowerUp.Raise();
+  EXPECT_TRUE(systems[0]->isPlaying());
 }
 
 }  // namespace

@@ -30,10 +30,15 @@ class Feedback : public ::testing::Test {
     GameObject& go = CreateGameObject("audio");
     manager = &go.AddComponent<AudioManager>();
     manager->audioSource = &go.AddComponent<AudioSource>();
+    AudioManager& m = *manager;
     for (auto [field, name] : std::vector<std::pair<AudioManager::Clip*, const char*>>{
-             {&manager->clips_ThrowHammer, "Sounds/ThrowHammer"}, {&manager->clips_HitWall, "Sounds/HitWall"},
-             {&manager->clips_HitTinyHammer, "Sounds/HitTinyHammer"}, {&manager->clips_BrickSmall, "Sounds/BrickSmall"},
-             {&manager->clips_Success, "Sounds/Success"}, {&manager->clips_Teleport, "Sounds/Teleport"}}) {
+             {&m.clips_StaminaUpgrade, "Sounds/StaminaUpgrade"}, {&m.clips_PowerUpgrade, "Sounds/PowerUpgrade"},
+             {&m.clips_ScaleUpgrade, "Sounds/ScaleUpgrade"}, {&m.clips_NoUpgrade, "Sounds/NoUpgrade"},
+             {&m.clips_HitWall, "Sounds/HitWall"}, {&m.clips_HitTinyHammer, "Sounds/HitTinyHammer"},
+             {&m.clips_HitBigHammer, "Sounds/HitBigHammer"}, {&m.clips_ThrowHammer, "Sounds/ThrowHammer"},
+             {&m.clips_Teleport, "Sounds/Teleport"}, {&m.clips_OutOfStamina, "Sounds/OutOfStamina"},
+             {&m.clips_Success, "Sounds/Success"}, {&m.clips_BrickSmall, "Sounds/BrickSmall"},
+             {&m.clips_BrickBig, "Sounds/BrickBig"}}) {
       *field = AudioClip::Load(name);
       ASSERT_NE(*field, nullptr) << name;
     }
@@ -68,6 +73,42 @@ TEST_F(Feedback, AHitCutsTheThrowButOtherSoundsOverlap) {
   EXPECT_NE(played[1].find("(cut)"), std::string::npos);
   EXPECT_EQ(played[2].find("(cut)"), std::string::npos);
   EXPECT_NE(played[3].find("BrickSmall"), std::string::npos);
+}
+
+// Each operation against the clips it plays, over a throw sound still playing on the
+// same source: only the three hits cut it.
+TEST_F(Feedback, EveryOperationPlaysItsOwnClipsAndOnlyHitsCutTheSource) {
+  Globals::isSoundEnable = true;
+  using Op = void (*)(AudioManager&);
+  const struct {
+    Op op;
+    const char* clip;
+    const char* brick;  // the second clip of a brick hit
+    bool cuts;
+  } cases[] = {
+      {[](AudioManager& a) { a.OutOfStamina(); }, "OutOfStamina", nullptr, false},
+      {[](AudioManager& a) { a.NoUpgrade(); }, "NoUpgrade", nullptr, false},
+      {[](AudioManager& a) { a.StaminaUpgrade(); }, "StaminaUpgrade", nullptr, false},
+      {[](AudioManager& a) { a.ScaleUpgrade(); }, "ScaleUpgrade", nullptr, false},
+      {[](AudioManager& a) { a.PowerUpgrade(); }, "PowerUpgrade", nullptr, false},
+      {[](AudioManager& a) { a.HitWall(); }, "HitWall", nullptr, true},
+      {[](AudioManager& a) { a.HitTinyHammer(); }, "HitTinyHammer", "BrickSmall", true},
+      {[](AudioManager& a) { a.HitBigHammer(); }, "HitBigHammer", "BrickBig", true},
+      {[](AudioManager& a) { a.ThrowHammer(); }, "ThrowHammer", nullptr, false},
+      {[](AudioManager& a) { a.Teleport(); }, "Teleport", nullptr, false},
+      {[](AudioManager& a) { a.Success(); }, "Success", nullptr, false},
+  };
+  AudioManager& m = *manager;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    m.audioSource->Stop();
+    audio::ClearPlayLog();
+    m.ThrowHammer();
+    c.op(m);
+    std::vector<std::string> expected = {c.cuts ? "ThrowHammer (cut)" : "ThrowHammer", c.clip};
+    if (c.brick) expected.emplace_back(c.brick);
+    EXPECT_EQ(Played(), expected);
+  }
 }
 
 TEST_F(Feedback, VibrationObeysTheVibrationSwitch) {

@@ -10,6 +10,7 @@
 
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/LevelEvents.h"
+#include "interface/map/MapManager.h"
 #include "platform/render/material.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/text.h"
@@ -86,6 +87,8 @@ class FlowWorld : public level_test::LevelWorld {
     gm.levelCompletedEvent = &completed;
     gm.levelFailedEvent = &failed;
     MakeBuilder();
+    // With no points left to walk to, the map asks for the reload as soon as it is started.
+    if (withMap) vz::CreateGameObject("MapManager").AddComponent<MapManager>();
   }
 
   GameManager& LoadGame() {
@@ -109,6 +112,7 @@ class FlowWorld : public level_test::LevelWorld {
   int platformCount = 3;
   int changePlatformPerLevel = 1;
   int loads = 0;
+  bool withMap = false;
 };
 
 }  // namespace flow_test

@@ -2,6 +2,8 @@
 
 #include "gameplay/flow/LevelFlowRules.h"
 #include "gameplay/flow/Obstacle.h"
+#include "platform/app/application.h"
+#include "platform/input/haptics.h"
 #include "tests/gameplay/flow/flow_world.h"
 
 using flow_test::Published;
@@ -77,6 +79,30 @@ TEST_F(GameManagerTest, ABonusLevelIsLabelledSoAndKeepsTheNormalPlatform) {
   GameManager& gm = LoadGame();
   EXPECT_EQ(gm.levelTMP->text, "Bonus Level");
   EXPECT_EQ(gm.selectedPlatform.get(), gm.platforms[1].get());
+}
+
+TEST_F(GameManagerTest, ADamagedCounterIsReportedAndTheFlowCountsFromZero) {
+  struct Case {
+    const char* key;
+    bool bonus;
+    const char* nextKey;  // the counter the win advances
+  };
+  for (const Case& c : {Case{"levelIndex", false, "levelIndex"}, Case{"bonusLevelIndex", true, "bonusLevelIndex"}}) {
+    SCOPED_TRACE(c.key);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt(c.key, -3);
+    vz::SetLogCapture(true);
+    GameManager& gm = LoadGame();
+    const std::string log = vz::TakeCapturedLog();
+    vz::SetLogCapture(false);
+    EXPECT_NE(log.find(std::string("stored \"") + c.key + "\" is -3"), std::string::npos) << log;
+    EXPECT_EQ(gm.levelTMP->text, "Level 1");
+    EXPECT_EQ(Globals::levelIndex, 0);
+    EXPECT_EQ(gm.selectedPlatform.get(), gm.platforms[0].get());
+    if (c.bonus) PlayerPrefs::SetInt("isOnBonusLevel", 1);
+    ZervEvents::GameSuccess.Raise();
+    EXPECT_EQ(PlayerPrefs::GetInt(c.nextKey), 1);
+  }
 }
 
 TEST_F(GameManagerTest, TheStartTapReportsTheLevelThenStartsItAndHidesTheStartPanels) {
@@ -251,6 +277,97 @@ TEST_F(GameManagerTest, WaitsOfTheFlowHoldWhileTheGameIsPaused) {
   gm.SceneReload();
   for (int i = 0; i < 600; ++i) vz::FrameLoop::Tick(1.0f / 60);
   EXPECT_EQ(loads, 1);
+}
+
+TEST_F(GameManagerTest, TheBonusAndOutOfStaminaWaitsHoldWhileTheGameIsPaused) {
+  GameManager& gm = LoadGame();
+  vz::PlayerPrefs::SetInt("isOnBonusLevel", 1);
+  vz::Time::set_timeScale(0.0f);
+  ZervEvents::OutOfStaminaPanelPopped.Raise();
+  ZervEvents::GameSuccess.Raise();
+  vz::Time::set_timeScale(0.0f);  // the win restores 1; the settings panel pauses again
+  for (int i = 0; i < 600; ++i) vz::FrameLoop::Tick(1.0f / 60);
+  EXPECT_FALSE(gm.failPanelWithAd->activeSelf());
+  EXPECT_FALSE(gm.leaderboardPanel->activeSelf());
+  vz::Time::set_timeScale(1.0f);
+  Seconds(1.6f);
+  EXPECT_TRUE(gm.failPanelWithAd->activeSelf());
+  EXPECT_FALSE(gm.leaderboardPanel->activeSelf());
+  Seconds(2.5f);
+  EXPECT_TRUE(gm.leaderboardPanel->activeSelf());
+}
+
+// Each exit of a won level cleans up and hands over to the level map after its wait and
+// one frame; the map here has every point reached, so it asks for the reload at once.
+TEST_F(GameManagerTest, EachExitIntoTheMapCleansUpAndStartsTheWalkAfterItsWait) {
+  withMap = true;
+  struct Exit {
+    const char* name;
+    void (GameManager::*operation)();
+    float wait;
+  };
+  for (const Exit& exit : {Exit{"RestartWithDelay", &GameManager::RestartWithDelay, 1.8f},
+                           Exit{"OnRestartButtonClicked", &GameManager::OnRestartButtonClicked, 0.1f},
+                           Exit{"MapGraphOpen", &GameManager::MapGraphOpen, 0.0f}}) {
+    SCOPED_TRACE(exit.name);
+    loads = 0;
+    GameManager& gm = LoadGame();
+    Seconds(0.2f);
+    ASSERT_FALSE(ActiveBricks().empty());
+    vz::SetLogCapture(true);
+    vz::Time::set_timeScale(0.0f);
+    (gm.*exit.operation)();
+    for (int i = 0; i < 120; ++i) vz::FrameLoop::Tick(1.0f / 60);  // paused: the waits hold
+    EXPECT_EQ(ActiveBricks().empty(), exit.wait == 0.0f);
+    vz::Time::set_timeScale(1.0f);
+    if (exit.wait > 0.0f) {
+      Seconds(exit.wait - 0.03f);
+      EXPECT_FALSE(ActiveBricks().empty());
+      Seconds(0.05f);
+    }
+    EXPECT_TRUE(ActiveBricks().empty());
+    Frames(1);
+    // The walk asked for the reload in this frame: it comes 2.5 s later.
+    Seconds(2.4f);
+    EXPECT_EQ(loads, 1);
+    Seconds(0.2f);
+    Frames(1);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(vz::TakeCapturedLog().find("no level map"), std::string::npos);
+    vz::SetLogCapture(false);
+  }
+}
+
+// Every vibration of the flow is 35 ms at amplitude 85, cancelling a running one.
+TEST_F(GameManagerTest, TheFlowVibratesAtItsStartTheTapAndEachRetryButNotOnAPlainRestart) {
+  vz::Haptics::set_useDevices(false);
+  Globals::isVibrationEnable = true;
+  struct Case {
+    const char* name;
+    void (GameManager::*operation)();
+    int vibrations;
+  };
+  for (const Case& c : {Case{"StartPanelClicked", &GameManager::StartPanelClicked, 1},
+                        Case{"OnRetryButtonClicked_WithoutAd", &GameManager::OnRetryButtonClicked_WithoutAd, 1},
+                        Case{"OnRetryButtonClicked_WithAd", &GameManager::OnRetryButtonClicked_WithAd, 1},
+                        Case{"ReloadCurrentScene", &GameManager::ReloadCurrentScene, 1},
+                        Case{"Restart", &GameManager::Restart, 0}}) {
+    SCOPED_TRACE(c.name);
+    vz::Haptics::ClearRecord();
+    vz::Application::set_targetFrameRate(30);
+    GameManager& gm = LoadGame();
+    EXPECT_EQ(vz::Application::targetFrameRate(), 60);
+    ASSERT_EQ(vz::Haptics::requestCount(), 1) << "the start step vibrates";
+    vz::Haptics::ClearRecord();
+    (gm.*c.operation)();
+    EXPECT_EQ(vz::Haptics::requestCount(), c.vibrations);
+    if (c.vibrations == 0) continue;
+    const std::optional<vz::HapticRequest> request = vz::Haptics::LastRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->milliseconds, 35);
+    EXPECT_EQ(request->amplitude, 85);
+    EXPECT_TRUE(request->cancel);
+  }
 }
 
 TEST_F(GameManagerTest, OperationsBoundInTheScene) {

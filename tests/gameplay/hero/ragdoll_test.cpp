@@ -112,6 +112,26 @@ TEST_F(Ragdoll, RestoreAfterAFallPutsEveryBoneBackAndKeepsVelocities) {
   EXPECT_NEAR(vec3::Distance(pelvis->GetComponent<Rigidbody>()->velocity(), {3, 4, 5}), 0.0f, 1e-4f);
 }
 
+// The toggle records at its creation, the pose memory at its start step: a bone moved in
+// between comes back to a different pose from each.
+TEST_F(Ragdoll, EachEnableOfTheToggleRestoresThePoseOfItsCreation) {
+  {
+    BuildScope scope;
+    Build(false);
+  }
+  Vector3 created = spine->transform().localPosition();
+  Vector3 started = created + Vector3(0, 0.25f, 0);
+  spine->transform().set_localPosition(started);
+  Frames(1);
+  Disturb(*spine);
+  toggle->set_enabled(false);
+  toggle->set_enabled(true);
+  EXPECT_NEAR(vec3::Distance(spine->transform().localPosition(), created), 0.0f, 1e-5f);
+  Disturb(*spine);
+  pose->SetInitTransform();
+  EXPECT_NEAR(vec3::Distance(spine->transform().localPosition(), started), 0.0f, 1e-5f);
+}
+
 TEST_F(Ragdoll, TheSwitchSetsBonesAnimatorRootAndCapsule) {
   {
     BuildScope scope;

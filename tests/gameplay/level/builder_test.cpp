@@ -374,6 +374,32 @@ TEST_F(BuilderChoiceTest, LevelsRepeatInACycleOfTheBuildingOrder) {
   EXPECT_EQ(builder.bonusBuildSettings->name, "B0");
 }
 
+TEST_F(BuilderChoiceTest, AnObstacleListShorterThanItsLevelListIsLoggedByKeyAndTheLevelGoesOnWithout) {
+  struct Case {
+    const char* key;
+    int levelIndex, bonusLevelIndex, isOnBonusLevel;
+    int bricks;  // which level was built after all
+  };
+  for (const Case& c : {Case{"obtacles_LevelOrder", 1, 0, 0, 20}, Case{"obtacles_BonusLevelOrder", 0, 0, 1, 1}}) {
+    SCOPED_TRACE(c.key);
+    TearDown();
+    SetUp();
+    BonusLevels(2);
+    settings.obtacles_LevelOrder.resize(1);       // entry 1 is missing
+    settings.obtacles_BonusLevelOrder.resize(1);  // entry 1, the bonus level's obstacle, too
+    Store(c.levelIndex, c.bonusLevelIndex, c.isOnBonusLevel);
+    MakeLevelScene(40);
+    BuildAndWait();
+    const std::string log = vz::TakeCapturedLog();
+    EXPECT_NE(log.find(std::string("error: Builder: LevelSettings 'LevelSettings' ") + c.key + " has no entry 1"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Globals::currentLevelBrickCount, c.bricks);
+    EXPECT_EQ(vz::GameObject::Find("Obstacle 0"), nullptr);
+    EXPECT_EQ(vz::GameObject::Find("Obstacle 1"), nullptr);
+  }
+}
+
 TEST_F(BuilderChoiceTest, AFirstRunStoresTheVibrationDefaultAndALaterRunKeepsTheStoredValue) {
   BonusLevels(1);
   settings.isVibrationEnable = false;

@@ -185,6 +185,25 @@ TEST_F(PointerTest, ClosedPointerNeitherMovesNorRetargets) {
   EXPECT_FLOAT_EQ(Scale(), 0.0f);
 }
 
+// As the game scene has it: the pointer starts hidden at scale 0. Neither the first
+// visible brick nor the level's end may flash it.
+TEST_F(PointerTest, AHiddenPointerIsNeverFlashedByAShrink) {
+  rect_->set_localScale({0, 0, 0});
+  Brick({0, 0, 10});
+  float peak = 0.0f;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    peak = std::max(peak, Scale());
+  }
+  EXPECT_FALSE(pointer_->isVisible);
+  ZervEvents::GameSuccess.Raise();
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    peak = std::max(peak, Scale());
+  }
+  EXPECT_EQ(peak, 0.0f);
+}
+
 TEST_F(PointerTest, EveryLevelEndClosesThePointer) {
   for (Event<>* end : {&ZervEvents::GameFail, &ZervEvents::PopProgressPanel}) {
     TearDown();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
@@ -102,6 +103,25 @@ TEST_F(CountdownTest, AfterAReloadOnlyTheNewSceneHearsTheTimer) {
   EXPECT_EQ(unit.OnTimer.Count(), 1u);
   unit.OnTimer.Raise();
   EXPECT_TRUE(latest.countdown->gameObject().activeSelf());
+}
+
+// Bound from the last placement to the first: on a shared button the later one asks
+// first and takes the interstitial; the earlier one then finds none ready.
+TEST_F(CountdownTest, BoundButtonsAskForTheirPlacementsTheLaterOneFirst) {
+  Scene s = Build(3);
+  vz::Button* shared = nullptr;
+  {
+    vz::BuildScope scope;
+    shared = &vz::CreateGameObject("Shop").AddComponent<vz::Button>();
+  }
+  s.binder->placements = {{"first", shared}, {"second", shared}};
+  Frame();
+  ASSERT_TRUE(AdService::IsInterstitialReady("int"));
+  shared->Press();
+  EXPECT_TRUE(AdService::IsFullScreenAdShowing());
+  EXPECT_EQ(interstitialImpression.placement, "second");
+  EXPECT_EQ(Count("missed", "first"), 1);
+  EXPECT_EQ(Count("missed", "second"), 0);
 }
 
 }  // namespace

@@ -41,4 +41,17 @@ TEST_F(SocialStartTest, AFailedInitialisationIsLoggedAndRetriedAtTheNextLoad) {
   EXPECT_EQ(Count(Events(), "fb_mobile_activate_app"), 1);
 }
 
+// The service answers at the next frame; a reload before then must not lose the
+// activation of the run's first load.
+TEST_F(SocialStartTest, AReloadBeforeTheServiceAnswersStillLogsTheActivation) {
+  vz::CreateGameObject("Sceeneloadscript").AddComponent<Sceeneloadscript>();
+  Frames(1);
+  EXPECT_FALSE(SocialService::IsInitialized()) << "the answer is still to come";
+  LoadSceneWithScript();
+  LoadSceneWithScript();
+  const std::string events = Events();
+  EXPECT_EQ(Count(events, "fb_mobile_activate_app"), 1);
+  EXPECT_EQ(Count(events, "\"social.init\""), 1);
+}
+
 }  // namespace
