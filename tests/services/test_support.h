@@ -1,58 +1,21 @@
 #pragma once
-// Shared by the services suites: a scratch folder, and a pump of main-thread work for
+// Shared by the services suites: scratch folders and files, and a pump of main-thread work for
 // results that services deliver from their worker threads.
-#include <stdlib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "platform/core/main_thread.h"
 #include "platform/core/paths.h"
+#include "tests/support/temp_dir.h"
 
 namespace services_test {
 
-// A fresh folder, removed with its contents. All of them live under one folder of the
-// test program, removed when it ends, so that a data folder a later test still points
-// at and recreates never outlives the program.
-class TempDir {
- public:
-  TempDir() : path_(Make(Root())) {}
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
-
- private:
-  struct RootDir {
-    std::filesystem::path path = Make(std::filesystem::temp_directory_path());
-    ~RootDir() {
-      std::error_code ec;
-      std::filesystem::remove_all(path, ec);
-    }
-  };
-  static const std::filesystem::path& Root() {
-    static const RootDir root;
-    return root.path;
-  }
-  static std::filesystem::path Make(const std::filesystem::path& parent) {
-    std::string pattern = (parent / "vz-services-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-  }
-
-  std::filesystem::path path_;
-};
+using TempDir = test_support::TempDir;
 
 // Points the resource root somewhere else for a scope.
 class ScopedAssetsDir {

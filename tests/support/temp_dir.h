@@ -1,5 +1,7 @@
 #pragma once
-// A fresh folder under the system's temporary directory, removed with its contents.
+// A fresh folder, removed with its contents. All of them live under one folder of the
+// test program, removed when it ends, so that a data folder a later test still points at
+// and recreates never outlives the program.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,11 +12,7 @@ namespace test_support {
 
 class TempDir {
  public:
-  explicit TempDir(const std::string& prefix = "vz-test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = pattern;
-  }
+  explicit TempDir(const std::string& prefix = "vz-test") : path_(Make(Root(), prefix)) {}
   ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
@@ -26,6 +24,23 @@ class TempDir {
   std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
 
  private:
+  struct RootDir {
+    std::filesystem::path path = Make(std::filesystem::temp_directory_path(), "vz-tests");
+    ~RootDir() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const std::filesystem::path& Root() {
+    static const RootDir root;
+    return root.path;
+  }
+  static std::filesystem::path Make(const std::filesystem::path& parent, const std::string& prefix) {
+    std::string pattern = (parent / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+    return pattern;
+  }
+
   std::filesystem::path path_;
 };
 
