@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/physics/floor_and_pool.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -120,10 +121,7 @@ struct PlatformScene {
     vz::World::Reset();
     vz::Time::Reset();
     vz::BuildScope scope;
-    vz::GameObject& floor = vz::CreateGameObject("Floor");
-    floor.transform().set_position(vz::Vector3(0, -0.5f, 0));
-    floor.AddComponent<vz::BoxCollider>().set_size(vz::Vector3(200, 1, 200));
-    vz::GameObject& pool = vz::CreateGameObject("Pool");
+    vz::GameObject& pool = physics_bench::FloorAndPool();
     for (int i = 0; i < n; ++i) {
       vz::GameObject& b = vz::CreateGameObject("Brick", &pool.transform());
       b.transform().set_localPosition(BrickPosition(i));

@@ -195,16 +195,8 @@ vz::Routine WarningImageController::EndlessStaminaCountdown() {
   SetShown(sliderImageEndlessStamina, true);
   SetSliderPartsAlpha(kDimmedAlpha);
   SetShown(infinityImage, true);
-  int remaining = endlessStaminaTime;
-  StartCoroutine(CountdownBar(static_cast<float>(remaining)));
-  SetShown(countdownGO, true);
   SetShown(staminaBatteryImageGO, false);
-  SetCountdownText(remaining);
-  while (true) {
-    co_await vz::seconds(1.0f);
-    if (!_updating) co_return;
-    SetCountdownText(--remaining);
-    if (remaining > 0) continue;
+  co_await SecondsCountdown(endlessStaminaTime, [this] {
     SetShown(infinityImage, false);
     SetShown(countdownGO, false);
     SetShown(staminaBatteryImageGO, true);
@@ -212,15 +204,22 @@ vz::Routine WarningImageController::EndlessStaminaCountdown() {
     ZervEvents::EndlessStaminaTimeEnd.Raise();
     ZervEvents::OnHammerThrowed.Remove(this, &WarningImageController::OnHammerThrowed);
     ZervEvents::OnHammerThrowed.Add(this, &WarningImageController::OnHammerThrowed);
-    _updating = false;
-  }
+  });
 }
 
 vz::Routine WarningImageController::GoldenHammerCountdown() {
   _updating = true;
   SetShown(countdownSliderGO, true);
   SetShown(sliderImageGoldenHammer, true);
-  int remaining = goldenHammerTime;
+  co_await SecondsCountdown(goldenHammerTime, [this] {
+    SetShown(countdownGO, false);
+    ZervEvents::GoldenHammerTimeEnd.Raise();
+  });
+}
+
+// The part both boosts share: the bar, the text ticking down each second, and the end,
+// after which the routine still waits out its next second.
+vz::Routine WarningImageController::SecondsCountdown(int remaining, std::function<void()> atEnd) {
   StartCoroutine(CountdownBar(static_cast<float>(remaining)));
   SetShown(countdownGO, true);
   SetCountdownText(remaining);
@@ -229,8 +228,7 @@ vz::Routine WarningImageController::GoldenHammerCountdown() {
     if (!_updating) co_return;
     SetCountdownText(--remaining);
     if (remaining > 0) continue;
-    SetShown(countdownGO, false);
-    ZervEvents::GoldenHammerTimeEnd.Raise();
+    atEnd();
     _updating = false;
   }
 }

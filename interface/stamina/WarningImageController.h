@@ -3,6 +3,7 @@
 // and 15 s of golden hammer. A boost's big panel pops once ever (after enough lost
 // levels), later only its small button; a granted boost runs its countdown and blocks
 // every further offer in the scene.
+#include <functional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -101,5 +102,6 @@ class WarningImageController : public vz::Component {
   static void SetShown(const vz::Ref<vz::GameObject>& go, bool shown);
   vz::Routine EndlessStaminaCountdown();
   vz::Routine GoldenHammerCountdown();
+  vz::Routine SecondsCountdown(int remaining, std::function<void()> atEnd);
   vz::Routine CountdownBar(float seconds);
 };
