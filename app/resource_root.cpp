@@ -25,7 +25,9 @@ std::string FirstLevelProblem() {
   const std::string first = "Levels/" + order->buildingOrder.front();
   const BuildSettings* level = vz::Resources::Load<BuildSettings>(first);
   if (!level) return "its first level " + first + ".json is missing or unreadable";
-  if (!level->textureMap) return "the picture '" + level->textureMap.path + "' of its first level is missing or unreadable";
+  if (!level->textureMap) {
+    return "the picture '" + level->textureMap.path + "' of its first level is missing or unreadable";
+  }
   return "";
 }
 

@@ -21,8 +21,9 @@ template <class Distance>
 void Canvas::Fill(Distance distance, Rgb c, float alpha, Extent extent) {
   const float pixel = 1.0f / static_cast<float>(size_);
   // One pixel beyond the extent holds the whole soft edge.
-  auto first = [&](float at) { return std::max(static_cast<int>(std::floor(at * static_cast<float>(size_))) - 1, 0); };
-  auto last = [&](float at) { return std::min(static_cast<int>(std::ceil(at * static_cast<float>(size_))) + 1, size_); };
+  const float n = static_cast<float>(size_);
+  auto first = [&](float at) { return std::max(static_cast<int>(std::floor(at * n)) - 1, 0); };
+  auto last = [&](float at) { return std::min(static_cast<int>(std::ceil(at * n)) + 1, size_); };
   for (int y = first(extent.y0); y < last(extent.y1); ++y) {
     for (int x = first(extent.x0); x < last(extent.x1); ++x) {
       const float u = (static_cast<float>(x) + 0.5f) * pixel, v = (static_cast<float>(y) + 0.5f) * pixel;
@@ -56,7 +57,8 @@ void Canvas::Capsule(float x0, float y0, float x1, float y1, float radius, Rgb c
         const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
         return std::hypot(u - (x0 + t * dx), v - (y0 + t * dy)) - radius;
       },
-      c, alpha, {std::min(x0, x1) - radius, std::min(y0, y1) - radius, std::max(x0, x1) + radius, std::max(y0, y1) + radius});
+      c, alpha,
+      {std::min(x0, x1) - radius, std::min(y0, y1) - radius, std::max(x0, x1) + radius, std::max(y0, y1) + radius});
 }
 
 void Canvas::Box(float x, float y, float hx, float hy, float degrees, float round, Rgb c, float alpha) {
