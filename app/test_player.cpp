@@ -280,7 +280,13 @@ vz::Routine TestPlayer::Throw() {
 }
 
 vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
-  co_await vz::until(LevelStands);
+  const float askedAt = vz::Time::unscaledTime();
+  co_await vz::until([&] { return LevelStands() || vz::Time::unscaledTime() - askedAt > levelWaitLimit; });
+  if (!LevelStands()) {
+    report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
+    report.failure = "no level stood within " + std::to_string(static_cast<int>(levelWaitLimit)) + " s";
+    co_return;
+  }
   report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
   report.standing = Globals::currentLevelBrickCount;
   co_await vz::until([] { return !AdOnScreen(); });

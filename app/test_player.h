@@ -25,6 +25,8 @@ class TestPlayer : public vz::Component {
   int levelsToPlay = 1;
   // Game seconds a level may take before the player gives up.
   float levelTimeLimit = 180.0f;
+  // Unscaled seconds the player waits for a level to stand (none may ever be built).
+  float levelWaitLimit = 60.0f;
   std::function<void(const LevelReport&)> onLevel;
   std::function<void(bool allWon)> onFinished;
 

@@ -233,6 +233,11 @@ bool Builder::CanBuild(std::string& reason) const {
              std::to_string(s->brickSize) + ")";
     return false;
   }
+  if (const int bricks = GetPixelTextures::CountBricks(*s->textureMap.get(), steps); bricks > BoxContainer::kMostBricks) {
+    reason = what + ": its picture would stand " + std::to_string(bricks) + " bricks, more than the " +
+             std::to_string(BoxContainer::kMostBricks) + " a level can carry";
+    return false;
+  }
   return true;
 }
 

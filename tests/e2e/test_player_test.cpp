@@ -1,6 +1,8 @@
 #include "app/test_player.h"
 #include "game_fixture.h"
+#include "gameplay/settings/LevelSettings.h"
 #include "platform/core/game_object.h"
+#include "platform/storage/resources.h"
 
 namespace {
 
@@ -24,6 +26,33 @@ TEST_F(GameTest, ThrowsAtTheBuildingKnockBricksOffAndEarnTheirPoints) {
   if (report.won) {
     EXPECT_GE(report.bricks, report.standing - 10);
   }
+}
+
+// Assets from which no level can be built: the player says so and finishes instead of
+// waiting for a level that never comes.
+TEST_F(GameTest, ThePlayerGivesUpOnALevelThatNeverStands) {
+  LevelSettings* settings = vz::Resources::Load<LevelSettings>("Settings/LevelSettings");
+  ASSERT_NE(settings, nullptr);
+  const LevelSettings kept = *settings;  // the cached asset outlives this test
+  settings->buildingOrder = {"Missing"};
+  settings->assetOrders.reset();
+  vz::GameObject& go = vz::CreateGameObject("Test Player");
+  vz::DontDestroyOnLoad(go);
+  varovazu::TestPlayer& player = go.AddComponent<varovazu::TestPlayer>();
+  player.levelWaitLimit = 3.0f;
+  varovazu::LevelReport report;
+  bool finished = false, allWon = true;
+  player.onLevel = [&](const varovazu::LevelReport& r) { report = r; };
+  player.onFinished = [&](bool won) {
+    finished = true;
+    allWon = won;
+  };
+  const bool ended = RunUntil([&] { return finished; }, 60 * 10);
+  *settings = kept;
+  ASSERT_TRUE(ended) << "the player still waits";
+  EXPECT_FALSE(allWon);
+  EXPECT_FALSE(report.won);
+  EXPECT_EQ(report.failure, "no level stood within 3 s");
 }
 
 }  // namespace

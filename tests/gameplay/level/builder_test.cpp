@@ -221,6 +221,12 @@ TEST_F(BuilderTest, BrokenLevelDataFallsBackToTheFirstNormalLevelNamingTheAsset)
          a.Level("Levels/NoPalette", "Levels/Palettes/Gone", "Levels/Textures/NoPalette", 0.5f, 2);
        },
        "Levels/Palettes/Gone"},
+      {"Huge",  // a few hundred bytes of picture that would stand 20,000 bricks
+       [](const auto& a) {
+         a.Png("Levels/Textures/Huge", Picture(200, 100, kRed));
+         a.Level("Levels/Huge", "Levels/Palettes/P", "Levels/Textures/Huge", 0.5f, 2);
+       },
+       "would stand 20000 bricks, more than the 4000 a level can carry"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -237,6 +243,7 @@ TEST_F(BuilderTest, BrokenLevelDataFallsBackToTheFirstNormalLevelNamingTheAsset)
     EXPECT_NE(log.find("building the first normal level instead"), std::string::npos) << log;
     EXPECT_EQ(builder.levelName, "First");
     EXPECT_EQ(Globals::currentLevelBrickCount, 10);
+    EXPECT_EQ(BoxContainer::Instance()->size(), 40);
   }
 }
 
