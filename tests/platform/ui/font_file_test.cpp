@@ -59,12 +59,18 @@ class FontFileTest : public ::testing::Test {
   test_support::TempDir dir_{"vz-font"};
 };
 
-TEST_F(FontFileTest, EveryShippedSystemFontPassesTheCheckAndLoads) {
-  for (const auto& entry : std::filesystem::directory_iterator(kFonts)) {
-    SCOPED_TRACE(entry.path().string());
-    EXPECT_EQ(font_file::Problem(Read(entry.path())), "");
-    EXPECT_NE(Font::Load(entry.path()), nullptr);
+// The system's fonts, and the fuzzing seed: a tiny font with a kern table of its own.
+TEST_F(FontFileTest, EverySystemFontAndTheFuzzSeedPassTheCheckAndLoad) {
+  std::vector<std::filesystem::path> files{"fuzz/corpus/font/kerned"};
+  for (const auto& entry : std::filesystem::directory_iterator(kFonts)) files.push_back(entry.path());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(font_file::Problem(Read(file)), "");
+    EXPECT_NE(Font::Load(file), nullptr);
   }
+  const auto seed = Font::Load("fuzz/corpus/font/kerned");
+  ASSERT_NE(seed, nullptr);
+  EXPECT_LT(seed->Kerning(U'A', U'g', 1000), 0.0f);
 }
 
 TEST_F(FontFileTest, ATruncatedOrDamagedFontIsRefusedNamingTheFileAndWhatIsWrong) {
