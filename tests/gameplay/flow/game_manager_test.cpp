@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gameplay/flow/LevelFlowRules.h"
 #include "gameplay/flow/Obstacle.h"
 #include "platform/app/application.h"
@@ -102,6 +104,25 @@ TEST_F(GameManagerTest, ADamagedCounterIsReportedAndTheFlowCountsFromZero) {
     if (c.bonus) PlayerPrefs::SetInt("isOnBonusLevel", 1);
     ZervEvents::GameSuccess.Raise();
     EXPECT_EQ(PlayerPrefs::GetInt(c.nextKey), 1);
+  }
+}
+
+// An edited store can hold counters at the int's limit: they stay there, never wrap.
+TEST_F(GameManagerTest, CountersAtTheIntsLimitStayThereThroughAWinAndAnOutOfStamina) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (bool bonus : {false, true}) {
+    SCOPED_TRACE(bonus ? "bonus level" : "normal level");
+    PlayerPrefs::DeleteAll();
+    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"}) PlayerPrefs::SetInt(key, kMost);
+    PlayerPrefs::SetInt("isOnBonusLevel", bonus ? 1 : 0);
+    GameManager& gm = LoadGame();
+    EXPECT_EQ(gm.levelTMP->text, bonus ? "Bonus Level" : "Level 2147483648");
+    ZervEvents::OutOfStaminaPanelPopped.Raise();
+    ZervEvents::GameSuccess.Raise();
+    gm.IncreaseLevel();
+    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"}) {
+      EXPECT_EQ(PlayerPrefs::GetInt(key), kMost) << key;
+    }
   }
 }
 
