@@ -170,18 +170,33 @@ TEST_F(Offers, InputIsDroppedWhileAnOfferTakesTheScreenAndReturnsOneFrameAfterIt
   }
 }
 
-TEST_F(Offers, APanelClosedByItsRewardClearsTheFlagButLeavesInputToTheWatchedEvent) {
-  for (auto closed : {&ZervEvents::EndlessStaminaPanelClosed, &ZervEvents::GoldenHammerPanelClosed}) {
-    movement->StaminaAdButtonClicked();
-    movement->GoldenHammerAdButtonClicked();
-    closed->Raise();
+// A reward while the big panel is open: its closing clears the offer's flag a frame
+// later, and leaves pointer input to the watched event that follows.
+TEST_F(Offers, ABigPanelClosedByItsRewardClearsItsFlagAFrameLaterAndLeavesInputToTheWatchedEvent) {
+  const struct {
+    const char* name;
+    void (VarovazuMovement::*button)();
+    ZervEvents::Event* closed;
+    bool* flag;
+  } cases[] = {
+      {"endless stamina", &VarovazuMovement::StaminaAdButtonClicked, &ZervEvents::EndlessStaminaPanelClosed,
+       &Globals::endlessStaminaAdClicked},
+      {"golden hammer", &VarovazuMovement::GoldenHammerAdButtonClicked, &ZervEvents::GoldenHammerPanelClosed,
+       &Globals::goldenHammerAdClicked},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    (movement->*c.button)();
+    c.closed->Raise();
+    EXPECT_TRUE(*c.flag) << "not in the reward's frame";
     Frames(1);
+    EXPECT_FALSE(*c.flag);
+    Frames(2);
     EXPECT_TRUE(AllPointerHandlers(0));
-    ZervEvents::OnRewardedAdCancelled.Raise();
+    ZervEvents::NoThanksButtonClicked.Raise();  // input back for the next case; it clears no flag
     Frames(1);
+    ASSERT_TRUE(AllPointerHandlers(1));
   }
-  EXPECT_FALSE(Globals::endlessStaminaAdClicked);
-  EXPECT_FALSE(Globals::goldenHammerAdClicked);
 }
 
 struct GoldenCase {
