@@ -199,6 +199,28 @@ TEST_F(Offers, ABigPanelClosedByItsRewardClearsItsFlagAFrameLaterAndLeavesInputT
   }
 }
 
+// An aim still held when an offer's panel closes or the out-of-stamina panel is declined
+// is hidden by that event's handler.
+TEST_F(Offers, APanelClosingWhileTheAimIsHeldHidesTheAim) {
+  s.staminas = {10};
+  const std::pair<const char*, ZervEvents::Event*> closings[] = {
+      {"EndlessStaminaPanelClosed", &ZervEvents::EndlessStaminaPanelClosed},
+      {"GoldenHammerPanelClosed", &ZervEvents::GoldenHammerPanelClosed},
+      {"NoThanksButtonClicked", &ZervEvents::NoThanksButtonClicked},
+      {"OutOfStaminaPanelClosed", &ZervEvents::OutOfStaminaPanelClosed},
+  };
+  for (const auto& [name, closing] : closings) {
+    SCOPED_TRACE(name);
+    Gesture(0.1f, 0, 4, false);
+    ASSERT_TRUE(AimShown());
+    closing->Raise();
+    EXPECT_FALSE(AimShown());
+    Play(vz::input::Script().Release().Wait());
+    UntilThrown();
+    Frames(1);
+  }
+}
+
 struct GoldenCase {
   int bound, stamina, power, radius;
   int raisedStamina, raisedPower, raisedRadius;
