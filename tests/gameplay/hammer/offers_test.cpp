@@ -175,18 +175,18 @@ TEST_F(Offers, InputIsDroppedWhileAnOfferTakesTheScreenAndReturnsOneFrameAfterIt
 TEST_F(Offers, ABigPanelClosedByItsRewardClearsItsFlagAFrameLaterAndLeavesInputToTheWatchedEvent) {
   const struct {
     const char* name;
-    void (VarovazuMovement::*button)();
+    void (*button)(VarovazuMovement&);
     ZervEvents::Event* closed;
     bool* flag;
   } cases[] = {
-      {"endless stamina", &VarovazuMovement::StaminaAdButtonClicked, &ZervEvents::EndlessStaminaPanelClosed,
-       &Globals::endlessStaminaAdClicked},
-      {"golden hammer", &VarovazuMovement::GoldenHammerAdButtonClicked, &ZervEvents::GoldenHammerPanelClosed,
-       &Globals::goldenHammerAdClicked},
+      {"endless stamina", [](VarovazuMovement& m) { m.StaminaAdButtonClicked(); },
+       &ZervEvents::EndlessStaminaPanelClosed, &Globals::endlessStaminaAdClicked},
+      {"golden hammer", [](VarovazuMovement& m) { m.GoldenHammerAdButtonClicked(); },
+       &ZervEvents::GoldenHammerPanelClosed, &Globals::goldenHammerAdClicked},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    (movement->*c.button)();
+    c.button(*movement);
     c.closed->Raise();
     EXPECT_TRUE(*c.flag) << "not in the reward's frame";
     Frames(1);
