@@ -427,6 +427,40 @@ TEST_F(BuilderChoiceTest, AFirstRunStoresTheVibrationDefaultAndALaterRunKeepsThe
   EXPECT_FALSE(Globals::isVibrationEnable);
 }
 
+// The vibration default is read before the level settings take their remote values, the
+// sound switch after: on a first run a remote vibration value comes too late.
+TEST_F(BuilderChoiceTest, OnAFirstRunARemoteVibrationValueComesTooLateWhileTheSoundSwitchFollowsItsRemoteValue) {
+  using vz::services::RemoteConfigService;
+  // A run of its own: no group loaded yet, and none left loaded after it.
+  struct FreshRun {
+    FreshRun() { Obrix::GameOps::RemoteConfig::_loaded.clear(); }
+    ~FreshRun() {
+      RemoteConfigService::ResetForTests();
+      RemoteConfigService::SetUrl("");
+      Obrix::GameOps::RemoteConfig::_loaded.clear();
+    }
+  } run;
+  services_test::TempDir sources;
+  services_test::WriteFile(sources / "config.json",
+                           R"({"LevelSettings_isVibrationEnable": "False", "LevelSettings_isSoundEnable": "False"})");
+  RemoteConfigService::ResetForTests();
+  RemoteConfigService::SetUrl(services_test::FileUrl(sources / "config.json"));
+  RemoteConfigService& service = *RemoteConfigService::DefaultInstance();
+  bool fetched = false;
+  service.FetchAndActivateAsync([&](const vz::services::FetchResult&) { fetched = true; });
+  ASSERT_TRUE(services_test::PumpUntil([&] { return fetched; }));
+  ASSERT_EQ(service.GetValue("LevelSettings_isSoundEnable"), "False");
+
+  BonusLevels(1);
+  settings.isVibrationEnable = settings.isSoundEnable = true;
+  MakeLevelScene(40);
+  Frames(1);
+  EXPECT_FALSE(settings.isVibrationEnable) << "the remote value did reach the settings";
+  EXPECT_EQ(vz::PlayerPrefs::GetInt("isVibrationEnable", -1), 1);
+  EXPECT_TRUE(Globals::isVibrationEnable);
+  EXPECT_FALSE(Globals::isSoundEnable);
+}
+
 TEST_F(BuilderChoiceTest, TheSoundSwitchIsCopiedAtTheBuild) {
   BonusLevels(1);
   settings.isSoundEnable = true;
