@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/core/frame_loop.h"
@@ -34,11 +35,20 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
   if (spent < budget) std::this_thread::sleep_for(budget - spent);
 }
 
+void SaveScreenshot(Display& display, const std::string& path) {
+  if (display.SaveScreenshot(path)) {
+    Log("screenshot written to " + path);
+  } else {
+    LogError("screenshot: could not write " + path);
+  }
+}
+
 }  // namespace
 
 int Application::Run(const RunOptions& options, Display* display) {
   main_thread::MarkCurrentAsMain();
   A().quitting = false;
+  bool captured = options.screenshot.empty();
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     auto start = std::chrono::steady_clock::now();
     if (display && !display->PollEvents()) Quit(0);
@@ -46,18 +56,19 @@ int Application::Run(const RunOptions& options, Display* display) {
     float dt = display ? display->FrameTime() : options.fixedFrameTime;
     FrameLoop::Tick(dt);
     if (display) {
+      // Before the present: a frame drawn straight into the window is read from its back
+      // buffer, which the present hands over.
+      const bool last = A().quitting || frame + 1 == options.frames;
+      if (last && !captured) {
+        SaveScreenshot(*display, options.screenshot);
+        captured = true;
+      }
       display->Present();
       PaceFrame(start);
     }
     if (A().quitting) break;
   }
-  if (display && !options.screenshot.empty()) {
-    if (display->SaveScreenshot(options.screenshot)) {
-      Log("screenshot written to " + options.screenshot);
-    } else {
-      LogError("screenshot: could not write " + options.screenshot);
-    }
-  }
+  if (display && !captured) SaveScreenshot(*display, options.screenshot);
   FrameLoop::Quit();
   return A().status;
 }

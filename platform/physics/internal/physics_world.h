@@ -40,6 +40,7 @@ class PhysicsWorld {
   static PhysicsWorld& Get();  // the Bullet world is made on first use
   static PhysicsWorld* Existing() { return instance(); }
   static void Destroy();
+  static double bulletStepSeconds();  // summed over every world's steps
 
   void Step(float dt);
   // Applies what changed since the last step so a query sees the present scene.

@@ -2,6 +2,7 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/transform.h"
 #include "platform/physics/collider.h"
@@ -14,6 +15,14 @@
 #include "platform/physics/rigidbody.h"
 
 namespace vz::physics::detail {
+namespace {
+double& BulletSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+}  // namespace
+
+double PhysicsWorld::bulletStepSeconds() { return BulletSeconds(); }
 
 void PhysicsWorld::Step(float dt) {
   if (!bt_) return;
@@ -25,7 +34,9 @@ void PhysicsWorld::Step(float dt) {
   ApplyBroadphase();
   CaptureVelocities();
   for (ConfigurableJoint* j : joints_) ApplyJointSettings(*j);
+  const auto bulletStart = std::chrono::steady_clock::now();
   bt_->world.StepOnce(dt);
+  BulletSeconds() += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   WriteBack();
   contacts_.Collect(bt_->world);
   delivering_ = true;

@@ -52,13 +52,46 @@ bool GlRenderer::Init() {
   return true;
 }
 
-bool GlRenderer::BeginFrame(int width, int height, RenderStats& stats) {
+bool GlRenderer::BeginFrame(int width, int height, bool toWindow, RenderStats& stats) {
   stats_ = &stats;
+  toWindow_ = toWindow;
+  width_ = width;
+  height_ = height;
+  cleared_ = false;
+  if (toWindow) {
+    target_.Release();  // not needed while frames go straight to the window
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    return true;
+  }
   if (!target_.Ensure(width, height)) return false;
   target_.Bind();
+  return true;
+}
+
+bool GlRenderer::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  if (!toWindow_) {
+    if (!target_.valid()) return false;
+    target_.Read(rgba);
+    width = target_.width();
+    height = target_.height();
+    return true;
+  }
+  rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  width = width_;
+  height = height_;
+  return true;
+}
+
+void GlRenderer::ClearIfNoCameraDid() {
+  if (cleared_) return;
+  cleared_ = true;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return true;
 }
 
 void GlRenderer::EndFrame() {
@@ -92,22 +125,42 @@ void GlRenderer::SetBlend(ShaderKind shader) {
   }
 }
 
-void GlRenderer::Clear(const Camera& camera, const Matrix4x4& viewProjection) {
+// One clear a frame where the first camera clears colour: a camera that clears to the sky
+// clears depth only, since the sky then fills every pixel its geometry leaves.
+const Material* GlRenderer::Clear(const Camera& camera) {
+  const bool first = !cleared_;
+  cleared_ = true;
   const Color& bg = camera.backgroundColor;
-  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  std::shared_ptr<Material> sky =
+      camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox() : nullptr;
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      if (auto sky = RenderSettings::skybox()) DrawSky(*sky, viewProjection);
+    case CameraClearFlags::SolidColor:
+      if (sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      } else {
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
       break;
-    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Depth:
+    case CameraClearFlags::Nothing:
+      if (first) {  // what came before this frame is no picture
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
+      break;
   }
+  return sky.get();
 }
 
+// At the far plane behind what is drawn: the depth test leaves only the pixels no opaque
+// geometry covered to shade.
 void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -127,19 +180,20 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshBatch*>& batches,
                             const DynamicGeometry& dynamic) {
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  Clear(camera, viewProjection);
-  DrawBatches(batches, viewProjection);
+  const Material* sky = Clear(camera);
+  DrawBatches(batches, sky, viewProjection);
   DrawDynamic(dynamic, viewProjection);
 }
 
-void GlRenderer::DrawBatches(const std::vector<MeshBatch*>& batches, const Matrix4x4& viewProjection) {
-  if (batches.empty()) return;
+void GlRenderer::UploadInstances(const std::vector<MeshBatch*>& batches) {
   staging_.clear();
   for (const MeshBatch* b : batches) staging_.insert(staging_.end(), b->models.begin(), b->models.end());
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Matrix4x4)), staging_.data(),
                GL_STREAM_DRAW);
+}
 
+void GlRenderer::UseMeshProgram(const Matrix4x4& viewProjection) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -154,38 +208,56 @@ void GlRenderer::DrawBatches(const std::vector<MeshBatch*>& batches, const Matri
   meshProgram_.Set("uLightColor", Vector3(lightColor.r, lightColor.g, lightColor.b));
   Color ambient = RenderSettings::ambientLight();
   meshProgram_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+}
 
+// Opaque batches, then the sky behind them, then the blended ones over both (the batches
+// come opaque first).
+void GlRenderer::DrawBatches(const std::vector<MeshBatch*>& batches, const Material* sky,
+                             const Matrix4x4& viewProjection) {
+  if (!batches.empty()) {
+    UploadInstances(batches);
+    UseMeshProgram(viewProjection);
+  }
   std::size_t firstInstance = 0;
   for (const MeshBatch* b : batches) {
-    const std::size_t count = b->models.size();
-    const GpuMesh& gpu = meshes_.Get(b->mesh, instanceBuffer_);
-    const std::size_t sub = static_cast<std::size_t>(b->subMesh);
-    if (sub < gpu.subMeshCount.size() && gpu.subMeshCount[sub] > 0 && count > 0) {
-      const Material& m = *b->material;
-      SetBlend(m.shader);
-      glDepthMask(m.blended() ? GL_FALSE : GL_TRUE);
-      meshProgram_.Set("uColor", m.color);
-      meshProgram_.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
-      glBindVertexArray(gpu.vao);
-      if (!gpu.hasNormals) glVertexAttrib3f(1, 0, 1, 0);
-      if (!gpu.hasUv) glVertexAttrib2f(2, 0, 0);
-      if (!gpu.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
-      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-      for (GLuint c = 0; c < 4; ++c) {
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                              reinterpret_cast<const void*>(firstInstance * sizeof(Matrix4x4) + c * sizeof(Vector4)));
-      }
-      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.subMeshCount[sub]), GL_UNSIGNED_INT,
-                              reinterpret_cast<const void*>(gpu.subMeshFirst[sub] * sizeof(std::uint32_t)),
-                              static_cast<GLsizei>(count));
-      ++stats_->drawCalls;
-      ++stats_->meshDrawCalls;
-      stats_->triangles += static_cast<long long>(gpu.subMeshCount[sub] / 3) * static_cast<long long>(count);
+    if (sky && b->material->blended()) {
+      DrawSky(*sky, viewProjection);
+      sky = nullptr;
+      UseMeshProgram(viewProjection);
     }
-    firstInstance += count;
+    DrawBatch(*b, firstInstance);
+    firstInstance += b->models.size();
   }
+  if (sky) DrawSky(*sky, viewProjection);
   glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t firstInstance) {
+  const std::size_t count = batch.models.size();
+  const GpuMesh& gpu = meshes_.Get(batch.mesh, instanceBuffer_);
+  const std::size_t sub = static_cast<std::size_t>(batch.subMesh);
+  if (sub >= gpu.subMeshCount.size() || gpu.subMeshCount[sub] == 0 || count == 0) return;
+  const Material& m = *batch.material;
+  SetBlend(m.shader);
+  glDepthMask(m.blended() ? GL_FALSE : GL_TRUE);
+  meshProgram_.Set("uColor", m.color);
+  meshProgram_.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
+  glBindVertexArray(gpu.vao);
+  if (!gpu.hasNormals) glVertexAttrib3f(1, 0, 1, 0);
+  if (!gpu.hasUv) glVertexAttrib2f(2, 0, 0);
+  if (!gpu.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint c = 0; c < 4; ++c) {
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                          reinterpret_cast<const void*>(firstInstance * sizeof(Matrix4x4) + c * sizeof(Vector4)));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.subMeshCount[sub]), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(gpu.subMeshFirst[sub] * sizeof(std::uint32_t)),
+                          static_cast<GLsizei>(count));
+  ++stats_->drawCalls;
+  ++stats_->meshDrawCalls;
+  stats_->triangles += static_cast<long long>(gpu.subMeshCount[sub] / 3) * static_cast<long long>(count);
 }
 
 void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& viewProjection) {
@@ -232,7 +304,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
   glDisable(GL_CULL_FACE);
   SetBlend(ShaderKind::UnlitTransparent);
   coloredProgram_.Use();
-  const float w = static_cast<float>(target_.width()), h = static_cast<float>(target_.height());
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   coloredProgram_.Set("uMatrix", glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f));
   coloredProgram_.Set("uTint", Color::White());
   glActiveTexture(GL_TEXTURE0);

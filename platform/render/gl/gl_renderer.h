@@ -1,6 +1,7 @@
 #pragma once
 // The GL half of the renderer: draws a camera's batches, sky and dynamic geometry, and
-// the overlays, into the frame target. Internal to platform/render.
+// the overlays, into the frame target or straight into the window's framebuffer.
+// Internal to platform/render.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -27,17 +28,28 @@ class GlRenderer {
   ~GlRenderer();
 
   bool Init();
-  bool BeginFrame(int width, int height, RenderStats& stats);
+  // `toWindow`: into the window's own framebuffer (its back buffer, of this size), which
+  // spares the copy when the picture fills the window; else into the frame target.
+  bool BeginFrame(int width, int height, bool toWindow, RenderStats& stats);
   void DrawCamera(const Camera& camera, const std::vector<MeshBatch*>& batches, const DynamicGeometry& dynamic);
+  // The frame's first clear, when no camera made it.
+  void ClearIfNoCameraDid();
   void DrawOverlay(const DrawList2D& list);
   void EndFrame();
 
   FrameTarget& target() { return target_; }
+  bool drewToWindow() const { return toWindow_; }
+  // The last frame, RGBA8, bottom row first: from wherever it was drawn.
+  bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
  private:
-  void Clear(const Camera& camera, const Matrix4x4& viewProjection);
+  // The sky to draw behind the camera's opaque geometry, if it clears to one.
+  const Material* Clear(const Camera& camera);
   void DrawSky(const Material& sky, const Matrix4x4& viewProjection);
-  void DrawBatches(const std::vector<MeshBatch*>& batches, const Matrix4x4& viewProjection);
+  void UploadInstances(const std::vector<MeshBatch*>& batches);
+  void UseMeshProgram(const Matrix4x4& viewProjection);
+  void DrawBatches(const std::vector<MeshBatch*>& batches, const Material* sky, const Matrix4x4& viewProjection);
+  void DrawBatch(const MeshBatch& batch, std::size_t firstInstance);
   void DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& viewProjection);
   void SetBlend(ShaderKind shader);
 
@@ -50,6 +62,9 @@ class GlRenderer {
   std::vector<Matrix4x4> staging_;
   RenderStats* stats_ = nullptr;
   int frame_ = 0;
+  int width_ = 0, height_ = 0;
+  bool toWindow_ = false;
+  bool cleared_ = false;  // by a camera, this frame
   bool reportedError_ = false;
 };
 
