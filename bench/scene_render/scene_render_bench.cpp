@@ -8,6 +8,8 @@
 // included), draws and triangles of the last frame. Goals: p99 under 16.7 ms at 540 x 960
 // and under 33 ms at 1080 x 1920.
 //
+// With VZ_BENCH_SHOTS set to a folder, each view also leaves a PNG of its last frame there.
+//
 // BM_FirstGameFrame: the frame that builds the game scene once the splash has asked for
 // it, with nothing cached (resources read again, a fresh glyph atlas). Goal: under 100 ms.
 #include <benchmark/benchmark.h>
@@ -103,6 +105,10 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(ms.size());
   state.counters["draws"] = vz::Renderer::stats().drawCalls;
   state.counters["triangles"] = static_cast<double>(vz::Renderer::stats().triangles);
+  if (const char* shots = std::getenv("VZ_BENCH_SHOTS")) {  // a folder: a PNG of each view, to compare looks
+    vz::FrameLoop::Tick(bench_support::kFrame);
+    vz::Renderer::SaveScreenshot(std::string(shots) + "/view" + std::to_string(view) + "-" + std::to_string(width) + ".png");
+  }
   vz::World::Reset();
 }
 

@@ -14,6 +14,7 @@ namespace vz::gl {
 namespace {
 
 constexpr int kSweepInterval = 300;  // frames between drops of GPU copies nobody uses
+constexpr int kSkyColumns = 8, kSkyRows = 32;
 
 // Vertex layout shared by the dynamic geometry (Vertex3D) and the overlays (Vertex2D).
 template <class V>
@@ -35,9 +36,20 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(2, arrays);
 }
 
+bool GlRenderer::Build(Programs& programs, const char* name, const char* vertexSource,
+                       const char* fragmentSource) {
+  if (!programs.plain.Build(name, vertexSource, fragmentSource) ||
+      !programs.textured.Build(name, vertexSource, fragmentSource, kTexturedDefine)) {
+    return false;
+  }
+  programs.textured.Use();
+  programs.textured.Set("uTexture", 0);
+  return true;
+}
+
 bool GlRenderer::Init() {
-  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment) || !skyProgram_.Build("sky", kSkyVertex, kSkyFragment) ||
-      !coloredProgram_.Build("colored", kColoredVertex, kColoredFragment)) {
+  if (!Build(mesh_, "mesh", kMeshVertex, kMeshFragment) || !skyProgram_.Build("sky", kSkyVertex, kSkyFragment) ||
+      !Build(colored_, "colored", kColoredVertex, kColoredFragment)) {
     return false;
   }
   glGenVertexArrays(1, &emptyVao_);
@@ -45,10 +57,6 @@ bool GlRenderer::Init() {
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVertices_);
   glGenBuffers(1, &dynamicIndices_);
-  meshProgram_.Use();
-  meshProgram_.Set("uTexture", 0);
-  coloredProgram_.Use();
-  coloredProgram_.Set("uTexture", 0);
   return true;
 }
 
@@ -171,8 +179,10 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
   skyProgram_.Set("uHorizon", gradient ? sky.GetColor("_HorizonColor") : sky.color);
   skyProgram_.Set("uBottom", gradient ? sky.GetColor("_BottomColor") : sky.color);
   skyProgram_.Set("uExponent", sky.GetFloat("_Exponent", 1.0f));
+  skyProgram_.Set("uColumns", kSkyColumns);
+  skyProgram_.Set("uRows", kSkyRows);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   ++stats_->drawCalls;
   ++stats_->skyDrawCalls;
 }
@@ -200,14 +210,17 @@ void GlRenderer::UseMeshProgram(const Matrix4x4& viewProjection) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // clockwise front faces in the left-handed frame
   glActiveTexture(GL_TEXTURE0);
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProjection", viewProjection);
   const Light* light = Light::mainDirectional();
-  Color lightColor = light ? light->color * light->intensity : Color::Black();
-  meshProgram_.Set("uLightDirection", light ? vec3::Normalize(light->transform().forward()) : vec3::kDown);
-  meshProgram_.Set("uLightColor", Vector3(lightColor.r, lightColor.g, lightColor.b));
-  Color ambient = RenderSettings::ambientLight();
-  meshProgram_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+  const Color lightColor = light ? light->color * light->intensity : Color::Black();
+  const Color ambient = RenderSettings::ambientLight();
+  for (const Program* p : {&mesh_.plain, &mesh_.textured}) {
+    p->Use();
+    p->Set("uViewProjection", viewProjection);
+    p->Set("uLightDirection", light ? vec3::Normalize(light->transform().forward()) : vec3::kDown);
+    p->Set("uLightColor", Vector3(lightColor.r, lightColor.g, lightColor.b));
+    p->Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+  }
+  inUse_ = &mesh_.textured;
 }
 
 // Opaque batches, then the sky behind them, then the blended ones over both (the batches
@@ -240,9 +253,14 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t firstInstance) {
   const Material& m = *batch.material;
   SetBlend(m.shader);
   glDepthMask(m.blended() ? GL_FALSE : GL_TRUE);
-  meshProgram_.Set("uColor", m.color);
-  meshProgram_.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
-  glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
+  const Program& program = mesh_.For(m.mainTexture != nullptr);
+  if (inUse_ != &program) {
+    program.Use();
+    inUse_ = &program;
+  }
+  program.Set("uColor", m.color);
+  program.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
+  if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
   glBindVertexArray(gpu.vao);
   if (!gpu.hasNormals) glVertexAttrib3f(1, 0, 1, 0);
   if (!gpu.hasUv) glVertexAttrib2f(2, 0, 0);
@@ -273,14 +291,18 @@ void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& vi
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  coloredProgram_.Use();
-  coloredProgram_.Set("uMatrix", viewProjection);
+  for (const Program* p : {&colored_.plain, &colored_.textured}) {
+    p->Use();
+    p->Set("uMatrix", viewProjection);
+  }
+  inUse_ = &colored_.textured;
   glActiveTexture(GL_TEXTURE0);
   for (const DynamicDraw& d : dynamic.draws()) {
     if (d.indexCount == 0) continue;
     SetBlend(d.material->shader == ShaderKind::Additive ? ShaderKind::Additive : ShaderKind::UnlitTransparent);
-    coloredProgram_.Set("uTint", d.material->color);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(d.material->mainTexture));
+    const Program& program = UseColored(d.material->mainTexture != nullptr);
+    program.Set("uTint", d.material->color);
+    if (d.material->mainTexture) glBindTexture(GL_TEXTURE_2D, textures_.Get(d.material->mainTexture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(d.firstIndex * sizeof(std::uint32_t)));
     ++stats_->drawCalls;
@@ -288,6 +310,15 @@ void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& vi
     stats_->triangles += d.indexCount / 3;
   }
   glDepthMask(GL_TRUE);
+}
+
+const Program& GlRenderer::UseColored(bool textured) {
+  const Program& program = colored_.For(textured);
+  if (inUse_ != &program) {
+    program.Use();
+    inUse_ = &program;
+  }
+  return program;
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list) {
@@ -303,13 +334,17 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   SetBlend(ShaderKind::UnlitTransparent);
-  coloredProgram_.Use();
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  coloredProgram_.Set("uMatrix", glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f));
-  coloredProgram_.Set("uTint", Color::White());
+  for (const Program* p : {&colored_.plain, &colored_.textured}) {
+    p->Use();
+    p->Set("uMatrix", glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f));
+    p->Set("uTint", Color::White());
+  }
+  inUse_ = &colored_.textured;
   glActiveTexture(GL_TEXTURE0);
   for (const DrawList2D::Command& c : list.commands()) {
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(c.texture));
+    UseColored(c.texture != nullptr);
+    if (c.texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(c.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint32_t)));
     ++stats_->drawCalls;

@@ -56,7 +56,18 @@ class GlRenderer {
   FrameTarget target_;
   MeshCache meshes_;
   TextureCache textures_;
-  Program meshProgram_, skyProgram_, coloredProgram_;
+  // Each drawing program in two builds: one samples its texture, one draws untextured
+  // things without the lookup.
+  struct Programs {
+    Program plain, textured;
+    const Program& For(bool hasTexture) const { return hasTexture ? textured : plain; }
+  };
+  bool Build(Programs& programs, const char* name, const char* vertexSource, const char* fragmentSource);
+  const Program& UseColored(bool textured);
+
+  Programs mesh_, colored_;
+  Program skyProgram_;
+  const Program* inUse_ = nullptr;
   GLuint emptyVao_ = 0, instanceBuffer_ = 0;
   GLuint dynamicVao_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
   std::vector<Matrix4x4> staging_;
