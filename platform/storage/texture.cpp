@@ -15,6 +15,36 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
+void Texture2D::SetPixels32(const PixelBlock& block, std::span<const Color32> pixels) {
+  const int x0 = std::max(block.x, 0), y0 = std::max(block.y, 0);
+  const int x1 = std::min(block.x + block.width, width_), y1 = std::min(block.y + block.height, height_);
+  if (x0 >= x1 || y0 >= y1 || pixels.size() < static_cast<std::size_t>(block.width) * block.height) return;
+  for (int y = y0; y < y1; ++y) {
+    const Color32* from = &pixels[static_cast<std::size_t>(y - block.y) * block.width + (x0 - block.x)];
+    std::copy(from, from + (x1 - x0), &pixels_[static_cast<std::size_t>(y) * width_ + x0]);
+  }
+  const PixelBlock written{x0, y0, x1 - x0, y1 - y0};
+  if (changed_.empty()) {
+    changed_ = written;
+  } else {
+    const int left = std::min(changed_.x, written.x), bottom = std::min(changed_.y, written.y);
+    const int right = std::max(changed_.x + changed_.width, x1), top = std::max(changed_.y + changed_.height, y1);
+    changed_ = {left, bottom, right - left, top - bottom};
+  }
+  ++version_;
+}
+
+bool Texture2D::ChangedSince(std::uint64_t version, PixelBlock& changed) const {
+  if (version < changesFrom_ || version > version_) return false;
+  changed = version == version_ ? PixelBlock{} : changed_;
+  return true;
+}
+
+void Texture2D::ForgetChanges() const {
+  changesFrom_ = version_;
+  changed_ = {};
+}
+
 std::unique_ptr<Texture2D> Texture2D::FromPng(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {

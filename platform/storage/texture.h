@@ -19,6 +19,12 @@ struct Color32 {
 };
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA8");
 
+// A rectangle of pixels, x and y from the lower left.
+struct PixelBlock {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Texture2D {
  public:
   // `pixels` are width * height, bottom row first (padded with clear pixels if short).
@@ -38,12 +44,27 @@ class Texture2D {
   // The same pixels as RGBA8 bytes, for uploading or fast sampling.
   const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
 
+  // Writes `block.width * block.height` pixels (rows from the block's bottom) in place,
+  // clipped to the texture. Each write counts as a new version, so a copy elsewhere (the
+  // renderer's) can bring itself up to date by copying only what changed.
+  void SetPixels32(const PixelBlock& block, std::span<const Color32> pixels);
+  std::uint64_t version() const { return version_; }
+  // What changed after `version`: the bounding block of the writes since then. False when
+  // that is no longer known (the copy must take the whole texture).
+  bool ChangedSince(std::uint64_t version, PixelBlock& changed) const;
+  // The present version is in step with the one copy there is: later writes are counted
+  // from here.
+  void ForgetChanges() const;
+
   std::string name;
 
  private:
   int width_;
   int height_;
   std::vector<Color32> pixels_;
+  std::uint64_t version_ = 0;
+  mutable std::uint64_t changesFrom_ = 0;  // `changed_` holds every write after this version
+  mutable PixelBlock changed_;
 };
 
 }  // namespace vz

@@ -158,8 +158,26 @@ GLuint TextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
     if (e.id) glDeleteTextures(1, &e.id);
     e.source = texture;
     e.id = UploadTexture(texture->width(), texture->height(), texture->data());
+    e.version = texture->version();
+    texture->ForgetChanges();
+  } else if (e.version != texture->version()) {
+    Refresh(*texture, e);
   }
   return e.id;
+}
+
+void TextureCache::Refresh(const Texture2D& texture, Entry& e) {
+  PixelBlock changed;
+  if (!texture.ChangedSince(e.version, changed)) changed = {0, 0, texture.width(), texture.height()};
+  glBindTexture(GL_TEXTURE_2D, e.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+  const std::uint8_t* first = texture.data() + (static_cast<std::size_t>(changed.y) * texture.width() + changed.x) * 4;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  first);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  e.version = texture.version();
+  texture.ForgetChanges();
 }
 
 void TextureCache::DropUnused() {
