@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
-constexpr Color32 kClear{255, 255, 255, 0};
 // Glyphs are rasterised at the nearest of these sizes at or above the one on screen and
 // scaled down when drawn, so a pulsing label does not fill the atlas with every size.
 constexpr float kRasterSizes[] = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96, 112, 128};
@@ -52,13 +51,12 @@ struct Font::Atlas {
   // glyphs are written into the page's texture in place: the renderer sends only them.
   struct Page {
     std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(
-        kPageSize, kPageSize, std::vector<Color32>(static_cast<std::size_t>(kPageSize) * kPageSize, kClear));
+        kPageSize, kPageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0));
     int penX = kPadding, penY = kPadding, rowHeight = 0;
   };
   std::map<std::pair<char32_t, float>, Entry> glyphs;
   std::vector<Page> pages;
   std::vector<unsigned char> coverage;  // one glyph's, while it is rasterised
-  std::vector<Color32> texels;
 
   float Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info, size); }
 
@@ -95,9 +93,7 @@ struct Font::Atlas {
       e.page = static_cast<int>(&page - pages.data());
       coverage.assign(static_cast<std::size_t>(e.w) * e.h, 0);
       stbtt_MakeCodepointBitmap(&info, coverage.data(), e.w, e.h, e.w, scale, scale, static_cast<int>(cp));
-      texels.resize(coverage.size());
-      for (std::size_t i = 0; i < coverage.size(); ++i) texels[i] = {255, 255, 255, coverage[i]};
-      page.texture->SetPixels32({e.x, e.y, e.w, e.h}, texels);
+      page.texture->SetAlpha8({e.x, e.y, e.w, e.h}, coverage);
     }
     return glyphs.emplace(key, e).first->second;
   }

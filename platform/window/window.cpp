@@ -160,6 +160,9 @@ void Window::Present() {
   Renderer::PresentFrame(s.drawableWidth, s.drawableHeight, s.viewport.x, s.viewport.y, s.viewport.width,
                          s.viewport.height);
   SDL_GL_SwapWindow(s.window);
+  // An off-screen surface's swap hands nothing over, so nothing would make llvmpipe draw
+  // (and free) the frames it holds.
+  if (s.offscreen) glFlush();
 }
 
 bool Window::SaveScreenshot(const std::string& path) { return Renderer::SaveScreenshot(path); }

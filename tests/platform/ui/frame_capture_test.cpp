@@ -179,6 +179,19 @@ TEST_F(FrameCaptureTest, BlocksWrittenIntoATextureInPlaceShowInTheNextFrame) {
   EXPECT_TRUE(Picture::Near(texel(second, 0, 1), green));
   EXPECT_TRUE(Picture::Near(texel(second, 1, 5), red)) << "the earlier block stays";
   EXPECT_TRUE(Picture::Near(texel(second, 3, 0), grey)) << "between the two writes";
+
+  // A coverage texture (as glyph pages are): white at the written alpha, in the image's colour.
+  auto coverage = std::make_shared<Texture2D>(kSize, kSize, std::vector<std::uint8_t>(kSize * kSize, 0));
+  Image& image = *r.gameObject().GetComponent<Image>();
+  image.sprite = Sprite::Create(coverage);
+  image.color = Color(0, 1, 1);
+  Frames(1);
+  coverage->SetAlpha8({2, 3, 2, 1}, std::vector<std::uint8_t>{255, 255});
+  Frames(1);
+  Picture third = Capture();
+  EXPECT_TRUE(Picture::Near(texel(third, 2, 3), {0, 255, 255, 255}));
+  EXPECT_TRUE(Picture::Near(texel(third, 3, 3), {0, 255, 255, 255}));
+  EXPECT_TRUE(Picture::Near(texel(third, 2, 2), third.At(20, 20))) << "no coverage: the background";
 }
 
 }  // namespace
