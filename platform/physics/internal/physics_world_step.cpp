@@ -127,6 +127,10 @@ void PhysicsWorld::SettleKinematics() {
 void PhysicsWorld::ApplyBroadphase() {
   if (LayerMatrix::revision() != layerRevision_) {
     layerRevision_ = LayerMatrix::revision();
+    auto& objects = bt_->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (auto* o = static_cast<PhysicsObject*>(objects[i]->getUserPointer())) SetFilterBits(*objects[i], o->layer);
+    }
     batch_.QueueEverything();
   }
   batch_.Apply(*bt_);
@@ -146,19 +150,35 @@ int Depth(const Transform& t) {
   for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
   return depth;
 }
+
+void WritePose(Rigidbody& rb, const btRigidBody& body) {
+  const btTransform& t = body.getWorldTransform();
+  rb.transform().SetPositionAndRotation(ToVz(t.getOrigin()), ToVz(t.getRotation()));
+}
 }  // namespace
 
+// Parents first, since writing a parent moves its children's world poses: the bodies go
+// out shallowest first (counted into place, no sort), in the order they are listed within
+// one depth. Bodies all at one depth (a pool of bricks) go out as they are.
 void PhysicsWorld::WriteBack() {
   writeBack_.clear();
+  int shallowest = 0, deepest = 0;
   for (Rigidbody* rb : dynamic_) {
-    if (rb->awakeBeforeStep_ || rb->body_->isActive()) writeBack_.emplace_back(Depth(rb->transform()), rb);
+    if (!rb->awakeBeforeStep_ && !rb->body_->isActive()) continue;
+    const int depth = Depth(rb->transform());
+    shallowest = writeBack_.empty() ? depth : std::min(shallowest, depth);
+    deepest = std::max(deepest, depth);
+    writeBack_.emplace_back(depth, rb);
   }
-  // Parents first: writing a parent moves its children's world poses.
-  std::stable_sort(writeBack_.begin(), writeBack_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, rb] : writeBack_) {
-    const btTransform& t = rb->body_->getWorldTransform();
-    rb->transform().SetPositionAndRotation(ToVz(t.getOrigin()), ToVz(t.getRotation()));
+  if (shallowest == deepest) {
+    for (auto& [depth, rb] : writeBack_) WritePose(*rb, *rb->body_);
+  } else {  // counted into place by depth
+    depthStarts_.assign(static_cast<std::size_t>(deepest - shallowest + 2), 0);
+    for (auto& [depth, rb] : writeBack_) ++depthStarts_[static_cast<std::size_t>(depth - shallowest + 1)];
+    for (std::size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    byDepth_.resize(writeBack_.size());
+    for (auto& [depth, rb] : writeBack_) byDepth_[depthStarts_[static_cast<std::size_t>(depth - shallowest)]++] = rb;
+    for (Rigidbody* rb : byDepth_) WritePose(*rb, *rb->body_);
   }
   for (auto& [depth, rb] : writeBack_) {
     sync_.MarkSeen(rb->syncIndex_);
