@@ -64,16 +64,19 @@ void Transform::set_rotation(const Quaternion& q) {
   set_localRotation(parent_ ? quat::Inverse(parent_->rotation()) * q : q);
 }
 
-// Both at once: the parent's inverse is worked out once and the branch marked moved once
-// (the physics write-back does this for every awake body each step).
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  if (parent_) {
-    localPosition_ = Vector3(glm::inverse(parent_->localToWorldMatrix()) * Vector4(p, 1.0f));
-    localRotation_ = glm::normalize(quat::Inverse(parent_->rotation()) * q);
-  } else {
-    localPosition_ = p;
-    localRotation_ = glm::normalize(q);
+  if (!parent_) {
+    SetLocalPositionAndRotation(p, q);
+    return;
   }
+  SetLocalPositionAndRotation(Vector3(glm::inverse(parent_->localToWorldMatrix()) * Vector4(p, 1.0f)),
+                              quat::Inverse(parent_->rotation()) * q);
+}
+
+// Both at once, so the branch is marked moved once.
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  localPosition_ = p;
+  localRotation_ = glm::normalize(q);
   MarkDirty();
 }
 

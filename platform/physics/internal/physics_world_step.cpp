@@ -151,9 +151,28 @@ int Depth(const Transform& t) {
   return depth;
 }
 
-void WritePose(Rigidbody& rb, const btRigidBody& body) {
-  const btTransform& t = body.getWorldTransform();
-  rb.transform().SetPositionAndRotation(ToVz(t.getOrigin()), ToVz(t.getRotation()));
+// The frame of the parent last written under: bodies of one pool share it, so its inverse
+// is worked out once while the parent stays where it is.
+struct ParentFrame {
+  const Transform* parent = nullptr;
+  unsigned long long version = 0;
+  Matrix4x4 inverse{1.0f};
+  Quaternion inverseRotation{1, 0, 0, 0};
+};
+
+void WritePose(Transform& t, const btRigidBody& body, ParentFrame& frame) {
+  const btTransform& pose = body.getWorldTransform();
+  const Vector3 p = ToVz(pose.getOrigin());
+  const Quaternion q = ToVz(pose.getRotation());
+  const Transform* parent = t.parent();
+  if (!parent) {
+    t.SetLocalPositionAndRotation(p, q);
+    return;
+  }
+  if (frame.parent != parent || frame.version != parent->version()) {
+    frame = {parent, parent->version(), glm::inverse(parent->localToWorldMatrix()), quat::Inverse(parent->rotation())};
+  }
+  t.SetLocalPositionAndRotation(Vector3(frame.inverse * Vector4(p, 1.0f)), frame.inverseRotation * q);
 }
 }  // namespace
 
@@ -170,15 +189,16 @@ void PhysicsWorld::WriteBack() {
     deepest = std::max(deepest, depth);
     writeBack_.emplace_back(depth, rb);
   }
+  ParentFrame frame;
   if (shallowest == deepest) {
-    for (auto& [depth, rb] : writeBack_) WritePose(*rb, *rb->body_);
+    for (auto& [depth, rb] : writeBack_) WritePose(rb->transform(), *rb->body_, frame);
   } else {  // counted into place by depth
     depthStarts_.assign(static_cast<std::size_t>(deepest - shallowest + 2), 0);
     for (auto& [depth, rb] : writeBack_) ++depthStarts_[static_cast<std::size_t>(depth - shallowest + 1)];
     for (std::size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
     byDepth_.resize(writeBack_.size());
     for (auto& [depth, rb] : writeBack_) byDepth_[depthStarts_[static_cast<std::size_t>(depth - shallowest)]++] = rb;
-    for (Rigidbody* rb : byDepth_) WritePose(*rb, *rb->body_);
+    for (Rigidbody* rb : byDepth_) WritePose(rb->transform(), *rb->body_, frame);
   }
   for (auto& [depth, rb] : writeBack_) {
     sync_.MarkSeen(rb->syncIndex_);
