@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/core/frame_loop.h"
@@ -49,6 +50,8 @@ bool WriteScreenshot(const std::string& file, Display* display) {
 int Application::Run(const RunOptions& options, Display* display) {
   main_thread::MarkCurrentAsMain();
   A().quitting = false;
+  bool captured = options.screenshot.empty();
+  bool written = true;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     auto start = std::chrono::steady_clock::now();
     if (display && !display->PollEvents()) Quit(0);
@@ -56,15 +59,21 @@ int Application::Run(const RunOptions& options, Display* display) {
     float dt = display ? display->FrameTime() : options.fixedFrameTime;
     FrameLoop::Tick(dt);
     if (display) {
+      // Before the present: a frame drawn straight into the window is read from its back
+      // buffer, which the present hands over.
+      const bool last = A().quitting || frame + 1 == options.frames;
+      if (last && !captured) {
+        written = WriteScreenshot(options.screenshot, display);
+        captured = true;
+      }
       display->Present();
       PaceFrame(start);
     }
     if (A().quitting) break;
   }
   // A picture that was asked for and not written fails the run.
-  if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, display) && A().status == 0) {
-    A().status = 1;
-  }
+  if (!captured) written = WriteScreenshot(options.screenshot, display);
+  if (!written && A().status == 0) A().status = 1;
   FrameLoop::Quit();
   return A().status;
 }

@@ -65,8 +65,19 @@ void Transform::set_rotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  set_position(p);
-  set_rotation(q);
+  if (!parent_) {
+    SetLocalPositionAndRotation(p, q);
+    return;
+  }
+  SetLocalPositionAndRotation(Vector3(glm::inverse(parent_->localToWorldMatrix()) * Vector4(p, 1.0f)),
+                              quat::Inverse(parent_->rotation()) * q);
+}
+
+// Both at once, so the branch is marked moved once.
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  localPosition_ = p;
+  localRotation_ = glm::normalize(q);
+  MarkDirty();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {

@@ -35,6 +35,7 @@ class Transform : public Object {
   Vector3 eulerAngles() const { return quat::ToEuler(rotation()); }
   void set_eulerAngles(const Vector3& e) { set_rotation(quat::Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+  void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
   const Matrix4x4& localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 

@@ -36,6 +36,8 @@ void Shutdown() {
   Hooked() = false;
 }
 
+double BulletStepSeconds() { return PhysicsWorld::bulletStepSeconds(); }
+
 }  // namespace physics
 
 Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }

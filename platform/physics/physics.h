@@ -17,6 +17,9 @@ namespace physics {
 void Initialize();
 // Unhooks and frees the Bullet world. Call after the scene is gone (World::Reset()).
 void Shutdown();
+// Wall-clock seconds spent inside Bullet's own steps so far: what a profile of a frame
+// compares the platform's share with.
+double BulletStepSeconds();
 }  // namespace physics
 
 struct RaycastHit {

@@ -8,7 +8,12 @@ namespace vz {
 namespace {
 
 constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 16;     // pole to pole
+// Spheres and capsules are most of a frame's triangles and a software rasteriser shades
+// their vertices on the drawing thread: 16 around and 12 from pole to pole keep the
+// outline of a ball 100 pixels across within half a pixel of a circle, and the light is
+// smooth across faces.
+constexpr int kRoundSegments = 16;
+constexpr int kRings = 12;
 
 struct MeshBuilder {
   std::vector<Vector3> positions, normals;
@@ -21,9 +26,11 @@ struct MeshBuilder {
     uvs.push_back(uv);
     return static_cast<std::uint32_t>(positions.size() - 1);
   }
-  // Winds the triangle clockwise seen from the side its normals face.
+  // Winds the triangle clockwise seen from the side its normals face; one with no area
+  // (at a pole) is left out.
   void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     Vector3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+    if (glm::dot(face, face) == 0.0f) return;
     if (glm::dot(face, normals[a] + normals[b] + normals[c]) < 0.0f) std::swap(b, c);
     indices.insert(indices.end(), {a, b, c});
   }
@@ -64,22 +71,22 @@ Vector3 OnSphere(float latitude, float longitude) {
   return {std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude)};
 }
 
-// Rings of vertices from the south pole up; each ring has kSegments + 1 vertices (the
+// Rings of vertices from the south pole up; each ring has kRoundSegments + 1 vertices (the
 // seam is doubled for its texture coordinates). `lift` moves a ring along y by its
 // hemisphere (the capsule's straight part).
 void LatitudeRings(MeshBuilder& b, const std::vector<float>& latitudes, const std::vector<float>& lifts,
                    float radius, float height) {
-  const int ringSize = kSegments + 1;
+  const int ringSize = kRoundSegments + 1;
   for (std::size_t r = 0; r < latitudes.size(); ++r) {
-    for (int s = 0; s <= kSegments; ++s) {
-      float lon = 2.0f * mathf::kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= kRoundSegments; ++s) {
+      float lon = 2.0f * mathf::kPi * static_cast<float>(s) / kRoundSegments;
       Vector3 n = OnSphere(latitudes[r], lon);
       Vector3 p = n * radius + Vector3(0, lifts[r], 0);
-      b.Add(p, n, {static_cast<float>(s) / kSegments, (p.y + height * 0.5f) / height});
+      b.Add(p, n, {static_cast<float>(s) / kRoundSegments, (p.y + height * 0.5f) / height});
     }
   }
   for (std::size_t r = 0; r + 1 < latitudes.size(); ++r) {
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < kRoundSegments; ++s) {
       auto at = [&](std::size_t ring, int seg) { return static_cast<std::uint32_t>(ring * ringSize + seg); };
       b.Quad(at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
     }

@@ -30,6 +30,7 @@ struct RendererState {
   bool installed = false;
   std::unique_ptr<gl::GlRenderer> gpu;
   bool hasFrame = false;
+  int surfaceWidth = 0, surfaceHeight = 0;
   MeshBatcher batcher;
   DynamicGeometry dynamic;
   std::vector<Overlay> overlays;
@@ -129,6 +130,11 @@ bool Renderer::gpuReady() { return R().gpu != nullptr; }
 
 const RenderStats& Renderer::stats() { return R().stats; }
 
+void Renderer::SetWindowSurface(int drawableWidth, int drawableHeight) {
+  R().surfaceWidth = drawableWidth;
+  R().surfaceHeight = drawableHeight;
+}
+
 void Renderer::RenderFrame() {
   RendererState& s = R();
   s.stats = RenderStats{};
@@ -137,13 +143,16 @@ void Renderer::RenderFrame() {
     RunOverlays(pass);
     return;
   }
-  if (!s.gpu->BeginFrame(Screen::width(), Screen::height(), s.stats)) return;
+  const int width = Screen::width(), height = Screen::height();
+  const bool toWindow = width == s.surfaceWidth && height == s.surfaceHeight;
+  if (!s.gpu->BeginFrame(width, height, toWindow, s.stats)) return;
   for (Camera* camera : Camera::allCameras()) {
     s.batcher.Build(RenderRegistry::Get().meshRenderers.items(), camera->cullingMask);
     s.stats.instances += s.batcher.instanceCount();
     BuildDynamic(*camera);
     s.gpu->DrawCamera(*camera, s.batcher.Ordered(camera->transform().position()), s.dynamic);
   }
+  s.gpu->ClearIfNoCameraDid();
   GpuPass pass(*s.gpu);
   RunOverlays(pass);
   s.gpu->EndFrame();
@@ -151,7 +160,7 @@ void Renderer::RenderFrame() {
 }
 
 void Renderer::PresentFrame(int drawableWidth, int drawableHeight, int x, int y, int width, int height) {
-  if (!R().gpu) return;
+  if (!R().gpu || (R().hasFrame && R().gpu->drewToWindow())) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth, drawableHeight);
   glClearColor(0, 0, 0, 1);
@@ -160,12 +169,9 @@ void Renderer::PresentFrame(int drawableWidth, int drawableHeight, int x, int y,
 }
 
 bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-  if (!R().gpu || !R().hasFrame || !R().gpu->target().valid()) return false;
-  const gl::FrameTarget& target = R().gpu->target();
+  if (!R().gpu || !R().hasFrame) return false;
   std::vector<std::uint8_t> bottomUp;
-  target.Read(bottomUp);
-  width = target.width();
-  height = target.height();
+  if (!R().gpu->ReadFrame(bottomUp, width, height)) return false;
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   rgba.resize(bottomUp.size());
   for (int y = 0; y < height; ++y) {

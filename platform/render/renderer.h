@@ -48,15 +48,20 @@ class Renderer {
   static void ShutdownGpu();
   static bool gpuReady();
 
-  // Draws one frame into the frame target at Screen::width() x Screen::height().
+  // The size of the window's framebuffer (0 x 0: none). A screen of exactly that size is
+  // drawn straight into it; any other into an off-screen target that is then copied in.
+  static void SetWindowSurface(int drawableWidth, int drawableHeight);
+
+  // Draws one frame at Screen::width() x Screen::height().
   static void RenderFrame();
   static const RenderStats& stats();
 
-  // Copies the frame target into the window's framebuffer at the given rectangle,
-  // with black bars around it.
+  // Puts the frame into the window's framebuffer at the given rectangle, with black bars
+  // around it (nothing to do when it was drawn there).
   static void PresentFrame(int drawableWidth, int drawableHeight, int x, int y, int width, int height);
 
-  // The last frame drawn, RGBA8, top row first. False when there is none.
+  // The last frame drawn, RGBA8, top row first. False when there is none. A frame drawn
+  // straight into the window is read from its back buffer: read it before the present.
   static bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   // A PNG of the last frame. False (logged, naming the file) when it could not.
   static bool SaveScreenshot(const std::filesystem::path& file);

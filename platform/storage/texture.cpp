@@ -15,6 +15,50 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> alpha)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), alpha_(std::move(alpha)) {
+  alpha_.resize(std::max<std::size_t>(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 1));
+}
+
+void Texture2D::SetPixels32(const PixelBlock& block, std::span<const Color32> pixels) {
+  if (format() == TextureFormat::RGBA32) Write(pixels_, block, pixels);
+}
+
+void Texture2D::SetAlpha8(const PixelBlock& block, std::span<const std::uint8_t> alpha) {
+  if (format() == TextureFormat::Alpha8) Write(alpha_, block, alpha);
+}
+
+template <class T>
+void Texture2D::Write(std::vector<T>& store, const PixelBlock& block, std::span<const T> values) {
+  const int x0 = std::max(block.x, 0), y0 = std::max(block.y, 0);
+  const int x1 = std::min(block.x + block.width, width_), y1 = std::min(block.y + block.height, height_);
+  if (x0 >= x1 || y0 >= y1 || values.size() < static_cast<std::size_t>(block.width) * block.height) return;
+  for (int y = y0; y < y1; ++y) {
+    const T* from = &values[static_cast<std::size_t>(y - block.y) * block.width + (x0 - block.x)];
+    std::copy(from, from + (x1 - x0), &store[static_cast<std::size_t>(y) * width_ + x0]);
+  }
+  const PixelBlock written{x0, y0, x1 - x0, y1 - y0};
+  if (changed_.empty()) {
+    changed_ = written;
+  } else {
+    const int left = std::min(changed_.x, written.x), bottom = std::min(changed_.y, written.y);
+    const int right = std::max(changed_.x + changed_.width, x1), top = std::max(changed_.y + changed_.height, y1);
+    changed_ = {left, bottom, right - left, top - bottom};
+  }
+  ++version_;
+}
+
+bool Texture2D::ChangedSince(std::uint64_t version, PixelBlock& changed) const {
+  if (version < changesFrom_ || version > version_) return false;
+  changed = version == version_ ? PixelBlock{} : changed_;
+  return true;
+}
+
+void Texture2D::ForgetChanges() const {
+  changesFrom_ = version_;
+  changed_ = {};
+}
+
 std::unique_ptr<Texture2D> Texture2D::FromPng(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -41,10 +85,13 @@ std::unique_ptr<Texture2D> Texture2D::FromPng(const std::filesystem::path& file)
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-  if (pixels_.empty()) return {};
+  if (width_ <= 0 || height_ <= 0) return {};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+  if (!alpha_.empty()) return {255, 255, 255, alpha_[i]};
+  if (pixels_.empty()) return {};
+  return pixels_[i];
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

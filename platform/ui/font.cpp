@@ -48,14 +48,16 @@ struct Font::Atlas {
     int x0, y0;            // box offset from the pen in raster pixels, y down
     float rasterSize;
   };
+  // White texels carrying the coverage as alpha, so glyphs take the vertex colours. New
+  // glyphs are written into the page's texture in place: the renderer sends only them.
   struct Page {
-    std::vector<unsigned char> coverage = std::vector<unsigned char>(kPageSize * kPageSize, 0);
+    std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(
+        kPageSize, kPageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0));
     int penX = kPadding, penY = kPadding, rowHeight = 0;
-    bool dirty = true;
-    std::shared_ptr<const Texture2D> texture;
   };
   std::map<std::pair<char32_t, float>, Entry> glyphs;
   std::vector<Page> pages;
+  std::vector<unsigned char> coverage;  // one glyph's, while it is rasterised
 
   float Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info, size); }
 
@@ -90,9 +92,9 @@ struct Font::Atlas {
     if (e.w > 0 && e.h > 0) {
       Page& page = Reserve(e.w, e.h, e.x, e.y);
       e.page = static_cast<int>(&page - pages.data());
-      stbtt_MakeCodepointBitmap(&info, &page.coverage[static_cast<std::size_t>(e.y) * kPageSize + e.x], e.w, e.h,
-                                kPageSize, scale, scale, static_cast<int>(cp));
-      page.dirty = true;
+      coverage.assign(static_cast<std::size_t>(e.w) * e.h, 0);
+      stbtt_MakeCodepointBitmap(&info, coverage.data(), e.w, e.h, e.w, scale, scale, static_cast<int>(cp));
+      page.texture->SetAlpha8({e.x, e.y, e.w, e.h}, coverage);
     }
     return glyphs.emplace(key, e).first->second;
   }
@@ -197,19 +199,9 @@ Font::Glyph Font::GlyphFor(char32_t codepoint, float size, float pixelSize) {
 
 int Font::pageCount() const { return static_cast<int>(atlas_->pages.size()); }
 
-// White texels carrying the coverage as alpha, so glyphs take the vertex colours.
 std::shared_ptr<const Texture2D> Font::PageTexture(int page) {
   if (page < 0 || page >= pageCount()) return nullptr;
-  Atlas::Page& p = atlas_->pages[static_cast<std::size_t>(page)];
-  if (p.dirty || !p.texture) {
-    std::vector<Color32> texels(p.coverage.size());
-    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = {255, 255, 255, p.coverage[i]};
-    auto texture = std::make_shared<Texture2D>(kPageSize, kPageSize, std::move(texels));
-    texture->name = name_ + " atlas " + std::to_string(page);
-    p.texture = std::move(texture);
-    p.dirty = false;
-  }
-  return p.texture;
+  return atlas_->pages[static_cast<std::size_t>(page)].texture;
 }
 
 }  // namespace vz

@@ -66,14 +66,8 @@ void Text::Populate(UiMeshBuilder& builder) {
       enableVertexGradient ? color * colorGradient.topRight : color,
       enableVertexGradient ? color * colorGradient.bottomRight : color,
   };
-  // Every glyph is rasterised before any page is handed out, so a page that gains
-  // glyphs is rebuilt once for this label, not once per new glyph.
-  std::vector<Font::Glyph> glyphs;
-  glyphs.reserve(layout.glyphs.size());
-  for (const TextLayout::Placed& p : layout.glyphs) glyphs.push_back(f->GlyphFor(p.codepoint, sizeUsed_, pixelSize));
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const Font::Glyph& g = glyphs[i];
-    const TextLayout::Placed& p = layout.glyphs[i];
+  for (const TextLayout::Placed& p : layout.glyphs) {
+    const Font::Glyph g = f->GlyphFor(p.codepoint, sizeUsed_, pixelSize);
     if (!g.visible) continue;
     const float lineStart = r.xMin() + (r.width - layout.lineWidths[static_cast<std::size_t>(p.line)]) * align.x;
     const Vector2 pen(lineStart + p.x, top - layout.ascent - layout.lineHeight * static_cast<float>(p.line));

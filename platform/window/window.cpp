@@ -44,6 +44,7 @@ void Layout() {
   SDL_GL_GetDrawableSize(s.window, &s.drawableWidth, &s.drawableHeight);
   s.viewport = Letterbox(s.drawableWidth, s.drawableHeight);
   Screen::SetSize(s.viewport.width, s.viewport.height);
+  Renderer::SetWindowSurface(s.drawableWidth, s.drawableHeight);
   // A HiDPI drawable has more pixels than the window has points.
   const double toPoints = s.drawableWidth > 0 ? static_cast<double>(windowW) / s.drawableWidth : 1.0;
   const int topInPixels = s.drawableHeight - s.viewport.y - s.viewport.height;
@@ -59,8 +60,12 @@ void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // Frames are drawn into the renderer's own target; the window only shows them.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A frame that fills the window is drawn straight into it, with the same colour depth
+  // as the renderer's own target.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 void SetSwapInterval(bool vsync) {
@@ -127,6 +132,7 @@ bool Window::Open(const WindowOptions& options) {
 void Window::Close() {
   WindowState& s = W();
   Renderer::ShutdownGpu();
+  Renderer::SetWindowSurface(0, 0);
   if (s.context) SDL_GL_DeleteContext(s.context);
   if (s.window) SDL_DestroyWindow(s.window);
   s.context = nullptr;
@@ -154,6 +160,9 @@ void Window::Present() {
   Renderer::PresentFrame(s.drawableWidth, s.drawableHeight, s.viewport.x, s.viewport.y, s.viewport.width,
                          s.viewport.height);
   SDL_GL_SwapWindow(s.window);
+  // An off-screen surface's swap hands nothing over, so nothing would make llvmpipe draw
+  // (and free) the frames it holds.
+  if (s.offscreen) glFlush();
 }
 
 bool Window::SaveScreenshot(const std::string& path) { return Renderer::SaveScreenshot(path); }

@@ -129,7 +129,7 @@ void BroadphaseBatch::Enter(Bullet& b) {
       continue;
     }
     if (o->waitIndex >= 0) Unlist(waiting_, &PhysicsObject::waitIndex, *o);
-    b.world.AddObject(*o->bt);
+    b.world.AddObject(*o->bt, o->layer);
     o->boundsStale = false;
   }
 }

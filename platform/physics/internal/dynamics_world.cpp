@@ -1,12 +1,13 @@
 #include "platform/physics/internal/dynamics_world.h"
 
+#include "platform/physics/internal/pair_filter.h"
+
 namespace vz::physics::detail {
 
 // A body's place in the simulated set (its user index 2, -1 from its making) is kept: it may
 // be simulated before it enters the collision world.
-void DynamicsWorld::AddObject(btCollisionObject& object) {
-  // All filter bits set: our overlap filter callback replaces Bullet's group and mask test.
-  btCollisionWorld::addCollisionObject(&object, -1, -1);
+void DynamicsWorld::AddObject(btCollisionObject& object, int layer) {
+  btCollisionWorld::addCollisionObject(&object, FilterGroup(layer), FilterMask(layer));
 }
 
 void DynamicsWorld::RemoveObject(btCollisionObject& object) {

@@ -17,8 +17,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-  // Collision objects of every kind; the pair filter decides what meets what.
-  void AddObject(btCollisionObject& object);
+  // Collision objects of every kind, with the filter bits of their layer; the pair filter
+  // decides what meets what.
+  void AddObject(btCollisionObject& object, int layer);
   void RemoveObject(btCollisionObject& object);
   // Membership of the set of bodies moved by forces (dynamic and enabled).
   void SetSimulated(btRigidBody& body, bool simulated);

@@ -9,6 +9,8 @@ namespace vz::physics::detail {
 class LayerMatrix {
  public:
   static bool Collides(int a, int b) { return (Rows()[Index(a)] >> Index(b)) & 1u; }
+  // The layers `layer` collides with, one bit each.
+  static std::uint32_t Row(int layer) { return Rows()[Index(layer)]; }
   static void Set(int a, int b, bool collide);
   static void Reset();
   // Bumped on every change, so the world knows to re-pair what the change allows.

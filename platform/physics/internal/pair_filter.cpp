@@ -20,7 +20,19 @@ bool Collides(const btCollisionObject* a, const btCollisionObject* b) {
   return pa && pb && Collides(*pa, *pb);
 }
 
+int FilterGroup(int layer) { return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u)); }
+int FilterMask(int layer) { return static_cast<int>(LayerMatrix::Row(layer)); }
+
+void SetFilterBits(btCollisionObject& object, int layer) {
+  if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+    proxy->m_collisionFilterGroup = FilterGroup(layer);
+    proxy->m_collisionFilterMask = FilterMask(layer);
+  }
+}
+
+// The matrix is symmetric, so one side's test is the whole layer rule.
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
   return Collides(static_cast<const btCollisionObject*>(a->m_clientObject),
                   static_cast<const btCollisionObject*>(b->m_clientObject));
 }

@@ -169,6 +169,7 @@ void PhysicsWorld::OnLayerChanged(GameObject& go) {
     }
     if (!o) continue;
     o->layer = go.layer();
+    if (o->bt) SetFilterBits(*o->bt, o->layer);
     w->QueueRefilter(*o);
   }
 }

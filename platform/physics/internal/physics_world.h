@@ -40,6 +40,7 @@ class PhysicsWorld {
   static PhysicsWorld& Get();  // the Bullet world is made on first use
   static PhysicsWorld* Existing() { return instance(); }
   static void Destroy();
+  static double bulletStepSeconds();  // summed over every world's steps
 
   void Step(float dt);
   // Applies what changed since the last step so a query sees the present scene.
@@ -149,7 +150,9 @@ class PhysicsWorld {
   std::vector<Rigidbody*> awakeKinematic_;  // kinematic bodies that moved in the last step
   std::vector<ConfigurableJoint*> pendingJoints_;
   std::vector<ConfigurableJoint*> joints_;  // made and in the world
-  std::vector<std::pair<int, Rigidbody*>> writeBack_;
+  std::vector<std::pair<int, Rigidbody*>> writeBack_;  // depth, body
+  std::vector<std::size_t> depthStarts_;
+  std::vector<Rigidbody*> byDepth_;
   std::vector<Collider*> scratchColliders_;
 };
 

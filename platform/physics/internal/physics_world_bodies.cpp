@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/bullet.h"
 #include "platform/physics/internal/material.h"
+#include "platform/physics/internal/pair_filter.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -71,6 +72,7 @@ void PhysicsWorld::EnableBody(Rigidbody& rb) {
   // from then on every collider under it finds it when it connects.
   if (fresh) GatherMembers(rb);
   o.layer = rb.gameObject().layer();
+  SetFilterBits(*o.bt, o.layer);
   o.detect = rb.detectCollisions_;
   o.enabled = true;
   RebuildBody(rb);

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/bullet.h"
 #include "platform/physics/internal/material.h"
+#include "platform/physics/internal/pair_filter.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -78,6 +79,7 @@ void PhysicsWorld::MakeStandalone(Collider& c, Rigidbody* attached) {
     o.bt = c.object_.get();
   } else {
     ReplaceShape(o, c.shape_.get());
+    SetFilterBits(*o.bt, o.layer);
   }
   o.keep = {c.shape_};
   int flags = btCollisionObject::CF_STATIC_OBJECT;

@@ -2,6 +2,7 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/transform.h"
 #include "platform/physics/collider.h"
@@ -14,6 +15,14 @@
 #include "platform/physics/rigidbody.h"
 
 namespace vz::physics::detail {
+namespace {
+double& BulletSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+}  // namespace
+
+double PhysicsWorld::bulletStepSeconds() { return BulletSeconds(); }
 
 void PhysicsWorld::Step(float dt) {
   if (!bt_) return;
@@ -25,7 +34,9 @@ void PhysicsWorld::Step(float dt) {
   ApplyBroadphase();
   CaptureVelocities();
   for (ConfigurableJoint* j : joints_) ApplyJointSettings(*j);
+  const auto bulletStart = std::chrono::steady_clock::now();
   bt_->world.StepOnce(dt);
+  BulletSeconds() += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   WriteBack();
   contacts_.Collect(bt_->world);
   delivering_ = true;
@@ -116,6 +127,10 @@ void PhysicsWorld::SettleKinematics() {
 void PhysicsWorld::ApplyBroadphase() {
   if (LayerMatrix::revision() != layerRevision_) {
     layerRevision_ = LayerMatrix::revision();
+    auto& objects = bt_->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (auto* o = static_cast<PhysicsObject*>(objects[i]->getUserPointer())) SetFilterBits(*objects[i], o->layer);
+    }
     batch_.QueueEverything();
   }
   batch_.Apply(*bt_);
@@ -135,19 +150,55 @@ int Depth(const Transform& t) {
   for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
   return depth;
 }
+
+// The frame of the parent last written under: bodies of one pool share it, so its inverse
+// is worked out once while the parent stays where it is.
+struct ParentFrame {
+  const Transform* parent = nullptr;
+  unsigned long long version = 0;
+  Matrix4x4 inverse{1.0f};
+  Quaternion inverseRotation{1, 0, 0, 0};
+};
+
+void WritePose(Transform& t, const btRigidBody& body, ParentFrame& frame) {
+  const btTransform& pose = body.getWorldTransform();
+  const Vector3 p = ToVz(pose.getOrigin());
+  const Quaternion q = ToVz(pose.getRotation());
+  const Transform* parent = t.parent();
+  if (!parent) {
+    t.SetLocalPositionAndRotation(p, q);
+    return;
+  }
+  if (frame.parent != parent || frame.version != parent->version()) {
+    frame = {parent, parent->version(), glm::inverse(parent->localToWorldMatrix()), quat::Inverse(parent->rotation())};
+  }
+  t.SetLocalPositionAndRotation(Vector3(frame.inverse * Vector4(p, 1.0f)), frame.inverseRotation * q);
+}
 }  // namespace
 
+// Parents first, since writing a parent moves its children's world poses: the bodies go
+// out shallowest first (counted into place, no sort), in the order they are listed within
+// one depth. Bodies all at one depth (a pool of bricks) go out as they are.
 void PhysicsWorld::WriteBack() {
   writeBack_.clear();
+  int shallowest = 0, deepest = 0;
   for (Rigidbody* rb : dynamic_) {
-    if (rb->awakeBeforeStep_ || rb->body_->isActive()) writeBack_.emplace_back(Depth(rb->transform()), rb);
+    if (!rb->awakeBeforeStep_ && !rb->body_->isActive()) continue;
+    const int depth = Depth(rb->transform());
+    shallowest = writeBack_.empty() ? depth : std::min(shallowest, depth);
+    deepest = std::max(deepest, depth);
+    writeBack_.emplace_back(depth, rb);
   }
-  // Parents first: writing a parent moves its children's world poses.
-  std::stable_sort(writeBack_.begin(), writeBack_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, rb] : writeBack_) {
-    const btTransform& t = rb->body_->getWorldTransform();
-    rb->transform().SetPositionAndRotation(ToVz(t.getOrigin()), ToVz(t.getRotation()));
+  ParentFrame frame;
+  if (shallowest == deepest) {
+    for (auto& [depth, rb] : writeBack_) WritePose(rb->transform(), *rb->body_, frame);
+  } else {  // counted into place by depth
+    depthStarts_.assign(static_cast<std::size_t>(deepest - shallowest + 2), 0);
+    for (auto& [depth, rb] : writeBack_) ++depthStarts_[static_cast<std::size_t>(depth - shallowest + 1)];
+    for (std::size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    byDepth_.resize(writeBack_.size());
+    for (auto& [depth, rb] : writeBack_) byDepth_[depthStarts_[static_cast<std::size_t>(depth - shallowest)]++] = rb;
+    for (Rigidbody* rb : byDepth_) WritePose(rb->transform(), *rb->body_, frame);
   }
   for (auto& [depth, rb] : writeBack_) {
     sync_.MarkSeen(rb->syncIndex_);

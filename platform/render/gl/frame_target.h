@@ -1,6 +1,6 @@
 #pragma once
-// The off-screen framebuffer every frame is drawn into (colour and depth), so the last
-// frame can be read back at any time and shown letterboxed in a window of any size.
+// The off-screen framebuffer frames are drawn into (colour and depth) when they cannot go
+// straight to a window: off screen, or letterboxed in a window they do not fill.
 // Internal to platform/render.
 #include <epoxy/gl.h>
 
@@ -21,9 +21,9 @@ class FrameTarget {
   // RGBA8, bottom row first.
   void Read(std::vector<std::uint8_t>& rgba) const;
   void BlitTo(int x, int y, int width, int height) const;
+  void Release();
 
  private:
-  void Release();
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
 };

@@ -14,6 +14,7 @@ namespace vz::gl {
 namespace {
 
 constexpr int kSweepInterval = 300;  // frames between drops of GPU copies nobody uses
+constexpr int kSkyColumns = 8, kSkyRows = 32;
 
 // Vertex layout shared by the dynamic geometry (Vertex3D) and the overlays (Vertex2D).
 template <class V>
@@ -35,9 +36,20 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(2, arrays);
 }
 
+bool GlRenderer::Build(Programs& programs, const char* name, const char* vertexSource,
+                       const char* fragmentSource) {
+  if (!programs.plain.Build(name, vertexSource, fragmentSource) ||
+      !programs.textured.Build(name, vertexSource, fragmentSource, kTexturedDefine)) {
+    return false;
+  }
+  programs.textured.Use();
+  programs.textured.Set("uTexture", 0);
+  return true;
+}
+
 bool GlRenderer::Init() {
-  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment) || !skyProgram_.Build("sky", kSkyVertex, kSkyFragment) ||
-      !coloredProgram_.Build("colored", kColoredVertex, kColoredFragment)) {
+  if (!Build(mesh_, "mesh", kMeshVertex, kMeshFragment) || !skyProgram_.Build("sky", kSkyVertex, kSkyFragment) ||
+      !Build(colored_, "colored", kColoredVertex, kColoredFragment)) {
     return false;
   }
   glGenVertexArrays(1, &emptyVao_);
@@ -45,20 +57,49 @@ bool GlRenderer::Init() {
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVertices_);
   glGenBuffers(1, &dynamicIndices_);
-  meshProgram_.Use();
-  meshProgram_.Set("uTexture", 0);
-  coloredProgram_.Use();
-  coloredProgram_.Set("uTexture", 0);
   return true;
 }
 
-bool GlRenderer::BeginFrame(int width, int height, RenderStats& stats) {
+bool GlRenderer::BeginFrame(int width, int height, bool toWindow, RenderStats& stats) {
   stats_ = &stats;
+  toWindow_ = toWindow;
+  width_ = width;
+  height_ = height;
+  cleared_ = false;
+  if (toWindow) {
+    target_.Release();  // not needed while frames go straight to the window
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    return true;
+  }
   if (!target_.Ensure(width, height)) return false;
   target_.Bind();
+  return true;
+}
+
+bool GlRenderer::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  if (!toWindow_) {
+    if (!target_.valid()) return false;
+    target_.Read(rgba);
+    width = target_.width();
+    height = target_.height();
+    return true;
+  }
+  rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  width = width_;
+  height = height_;
+  return true;
+}
+
+void GlRenderer::ClearIfNoCameraDid() {
+  if (cleared_) return;
+  cleared_ = true;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return true;
 }
 
 void GlRenderer::EndFrame() {
@@ -92,22 +133,42 @@ void GlRenderer::SetBlend(ShaderKind shader) {
   }
 }
 
-void GlRenderer::Clear(const Camera& camera, const Matrix4x4& viewProjection) {
+// One clear a frame where the first camera clears colour: a camera that clears to the sky
+// clears depth only, since the sky then fills every pixel its geometry leaves.
+const Material* GlRenderer::Clear(const Camera& camera) {
+  const bool first = !cleared_;
+  cleared_ = true;
   const Color& bg = camera.backgroundColor;
-  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  std::shared_ptr<Material> sky =
+      camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox() : nullptr;
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      if (auto sky = RenderSettings::skybox()) DrawSky(*sky, viewProjection);
+    case CameraClearFlags::SolidColor:
+      if (sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      } else {
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
       break;
-    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Depth:
+    case CameraClearFlags::Nothing:
+      if (first) {  // what came before this frame is no picture
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
+      break;
   }
+  return sky.get();
 }
 
+// At the far plane behind what is drawn: the depth test leaves only the pixels no opaque
+// geometry covered to shade.
 void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -118,8 +179,10 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
   skyProgram_.Set("uHorizon", gradient ? sky.GetColor("_HorizonColor") : sky.color);
   skyProgram_.Set("uBottom", gradient ? sky.GetColor("_BottomColor") : sky.color);
   skyProgram_.Set("uExponent", sky.GetFloat("_Exponent", 1.0f));
+  skyProgram_.Set("uColumns", kSkyColumns);
+  skyProgram_.Set("uRows", kSkyRows);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   ++stats_->drawCalls;
   ++stats_->skyDrawCalls;
 }
@@ -127,65 +190,92 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshBatch*>& batches,
                             const DynamicGeometry& dynamic) {
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  Clear(camera, viewProjection);
-  DrawBatches(batches, viewProjection);
+  const Material* sky = Clear(camera);
+  DrawBatches(batches, sky, viewProjection);
   DrawDynamic(dynamic, viewProjection);
 }
 
-void GlRenderer::DrawBatches(const std::vector<MeshBatch*>& batches, const Matrix4x4& viewProjection) {
-  if (batches.empty()) return;
+void GlRenderer::UploadInstances(const std::vector<MeshBatch*>& batches) {
   staging_.clear();
   for (const MeshBatch* b : batches) staging_.insert(staging_.end(), b->models.begin(), b->models.end());
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Matrix4x4)), staging_.data(),
                GL_STREAM_DRAW);
+}
 
+void GlRenderer::UseMeshProgram(const Matrix4x4& viewProjection) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // clockwise front faces in the left-handed frame
   glActiveTexture(GL_TEXTURE0);
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProjection", viewProjection);
   const Light* light = Light::mainDirectional();
-  Color lightColor = light ? light->color * light->intensity : Color::Black();
-  meshProgram_.Set("uLightDirection", light ? vec3::Normalize(light->transform().forward()) : vec3::kDown);
-  meshProgram_.Set("uLightColor", Vector3(lightColor.r, lightColor.g, lightColor.b));
-  Color ambient = RenderSettings::ambientLight();
-  meshProgram_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+  const Color lightColor = light ? light->color * light->intensity : Color::Black();
+  const Color ambient = RenderSettings::ambientLight();
+  for (const Program* p : {&mesh_.plain, &mesh_.textured}) {
+    p->Use();
+    p->Set("uViewProjection", viewProjection);
+    p->Set("uLightDirection", light ? vec3::Normalize(light->transform().forward()) : vec3::kDown);
+    p->Set("uLightColor", Vector3(lightColor.r, lightColor.g, lightColor.b));
+    p->Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+  }
+  inUse_ = &mesh_.textured;
+}
 
+// Opaque batches, then the sky behind them, then the blended ones over both (the batches
+// come opaque first).
+void GlRenderer::DrawBatches(const std::vector<MeshBatch*>& batches, const Material* sky,
+                             const Matrix4x4& viewProjection) {
+  if (!batches.empty()) {
+    UploadInstances(batches);
+    UseMeshProgram(viewProjection);
+  }
   std::size_t firstInstance = 0;
   for (const MeshBatch* b : batches) {
-    const std::size_t count = b->models.size();
-    const GpuMesh& gpu = meshes_.Get(b->mesh, instanceBuffer_);
-    const std::size_t sub = static_cast<std::size_t>(b->subMesh);
-    if (sub < gpu.subMeshCount.size() && gpu.subMeshCount[sub] > 0 && count > 0) {
-      const Material& m = *b->material;
-      SetBlend(m.shader);
-      glDepthMask(m.blended() ? GL_FALSE : GL_TRUE);
-      meshProgram_.Set("uColor", m.color);
-      meshProgram_.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
-      glBindVertexArray(gpu.vao);
-      if (!gpu.hasNormals) glVertexAttrib3f(1, 0, 1, 0);
-      if (!gpu.hasUv) glVertexAttrib2f(2, 0, 0);
-      if (!gpu.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
-      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-      for (GLuint c = 0; c < 4; ++c) {
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                              reinterpret_cast<const void*>(firstInstance * sizeof(Matrix4x4) + c * sizeof(Vector4)));
-      }
-      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.subMeshCount[sub]), GL_UNSIGNED_INT,
-                              reinterpret_cast<const void*>(gpu.subMeshFirst[sub] * sizeof(std::uint32_t)),
-                              static_cast<GLsizei>(count));
-      ++stats_->drawCalls;
-      ++stats_->meshDrawCalls;
-      stats_->triangles += static_cast<long long>(gpu.subMeshCount[sub] / 3) * static_cast<long long>(count);
+    if (sky && b->material->blended()) {
+      DrawSky(*sky, viewProjection);
+      sky = nullptr;
+      UseMeshProgram(viewProjection);
     }
-    firstInstance += count;
+    DrawBatch(*b, firstInstance);
+    firstInstance += b->models.size();
   }
+  if (sky) DrawSky(*sky, viewProjection);
   glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t firstInstance) {
+  const std::size_t count = batch.models.size();
+  const GpuMesh& gpu = meshes_.Get(batch.mesh, instanceBuffer_);
+  const std::size_t sub = static_cast<std::size_t>(batch.subMesh);
+  if (sub >= gpu.subMeshCount.size() || gpu.subMeshCount[sub] == 0 || count == 0) return;
+  const Material& m = *batch.material;
+  SetBlend(m.shader);
+  glDepthMask(m.blended() ? GL_FALSE : GL_TRUE);
+  const Program& program = mesh_.For(m.mainTexture != nullptr);
+  if (inUse_ != &program) {
+    program.Use();
+    inUse_ = &program;
+  }
+  program.Set("uColor", m.color);
+  program.Set("uLit", m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent ? 1 : 0);
+  if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
+  glBindVertexArray(gpu.vao);
+  if (!gpu.hasNormals) glVertexAttrib3f(1, 0, 1, 0);
+  if (!gpu.hasUv) glVertexAttrib2f(2, 0, 0);
+  if (!gpu.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint c = 0; c < 4; ++c) {
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                          reinterpret_cast<const void*>(firstInstance * sizeof(Matrix4x4) + c * sizeof(Vector4)));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.subMeshCount[sub]), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(gpu.subMeshFirst[sub] * sizeof(std::uint32_t)),
+                          static_cast<GLsizei>(count));
+  ++stats_->drawCalls;
+  ++stats_->meshDrawCalls;
+  stats_->triangles += static_cast<long long>(gpu.subMeshCount[sub] / 3) * static_cast<long long>(count);
 }
 
 void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& viewProjection) {
@@ -201,14 +291,18 @@ void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& vi
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  coloredProgram_.Use();
-  coloredProgram_.Set("uMatrix", viewProjection);
+  for (const Program* p : {&colored_.plain, &colored_.textured}) {
+    p->Use();
+    p->Set("uMatrix", viewProjection);
+  }
+  inUse_ = &colored_.textured;
   glActiveTexture(GL_TEXTURE0);
   for (const DynamicDraw& d : dynamic.draws()) {
     if (d.indexCount == 0) continue;
     SetBlend(d.material->shader == ShaderKind::Additive ? ShaderKind::Additive : ShaderKind::UnlitTransparent);
-    coloredProgram_.Set("uTint", d.material->color);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(d.material->mainTexture));
+    const Program& program = UseColored(d.material->mainTexture != nullptr);
+    program.Set("uTint", d.material->color);
+    if (d.material->mainTexture) glBindTexture(GL_TEXTURE_2D, textures_.Get(d.material->mainTexture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(d.firstIndex * sizeof(std::uint32_t)));
     ++stats_->drawCalls;
@@ -216,6 +310,15 @@ void GlRenderer::DrawDynamic(const DynamicGeometry& dynamic, const Matrix4x4& vi
     stats_->triangles += d.indexCount / 3;
   }
   glDepthMask(GL_TRUE);
+}
+
+const Program& GlRenderer::UseColored(bool textured) {
+  const Program& program = colored_.For(textured);
+  if (inUse_ != &program) {
+    program.Use();
+    inUse_ = &program;
+  }
+  return program;
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list) {
@@ -231,13 +334,17 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   SetBlend(ShaderKind::UnlitTransparent);
-  coloredProgram_.Use();
-  const float w = static_cast<float>(target_.width()), h = static_cast<float>(target_.height());
-  coloredProgram_.Set("uMatrix", glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f));
-  coloredProgram_.Set("uTint", Color::White());
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  for (const Program* p : {&colored_.plain, &colored_.textured}) {
+    p->Use();
+    p->Set("uMatrix", glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f));
+    p->Set("uTint", Color::White());
+  }
+  inUse_ = &colored_.textured;
   glActiveTexture(GL_TEXTURE0);
   for (const DrawList2D::Command& c : list.commands()) {
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(c.texture));
+    UseColored(c.texture != nullptr);
+    if (c.texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(c.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint32_t)));
     ++stats_->drawCalls;

@@ -129,13 +129,21 @@ TextureCache::~TextureCache() {
 
 namespace {
 
-GLuint UploadTexture(int width, int height, const void* rgba) {
+GLenum PixelFormat(TextureFormat format) { return format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA; }
+
+GLuint UploadTexture(int width, int height, const void* pixels, TextureFormat format = TextureFormat::RGBA32) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Rows go bottom first, as GL reads them, so texture coordinate (0, 0) is the lower left.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  if (format == TextureFormat::Alpha8) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    const GLint white[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -157,9 +165,28 @@ GLuint TextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
   if (!e.id || !SameOwner(e.source, texture)) {
     if (e.id) glDeleteTextures(1, &e.id);
     e.source = texture;
-    e.id = UploadTexture(texture->width(), texture->height(), texture->data());
+    e.id = UploadTexture(texture->width(), texture->height(), texture->data(), texture->format());
+    e.version = texture->version();
+    texture->ForgetChanges();
+  } else if (e.version != texture->version()) {
+    Refresh(*texture, e);
   }
   return e.id;
+}
+
+void TextureCache::Refresh(const Texture2D& texture, Entry& e) {
+  PixelBlock changed;
+  if (!texture.ChangedSince(e.version, changed)) changed = {0, 0, texture.width(), texture.height()};
+  glBindTexture(GL_TEXTURE_2D, e.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+  const std::uint8_t* first = texture.data() + (static_cast<std::size_t>(changed.y) * texture.width() + changed.x) *
+                                                 static_cast<std::size_t>(texture.bytesPerPixel());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                  PixelFormat(texture.format()), GL_UNSIGNED_BYTE, first);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  e.version = texture.version();
+  texture.ForgetChanges();
 }
 
 void TextureCache::DropUnused() {

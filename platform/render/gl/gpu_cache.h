@@ -1,6 +1,7 @@
 #pragma once
 // GPU copies of meshes and textures, made on first use and made again when the source
-// changes (a mesh's version) or is replaced. An entry remembers its source weakly, so a
+// changes (a mesh's version) or is replaced; a texture written in place (a glyph atlas)
+// has only the block that changed sent again. An entry remembers its source weakly, so a
 // source freed and another made at the same address is never mistaken for the old one.
 // Internal to platform/render.
 #include <epoxy/gl.h>
@@ -52,7 +53,9 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<const Texture2D> source;
     GLuint id = 0;
+    std::uint64_t version = 0;
   };
+  static void Refresh(const Texture2D& texture, Entry& e);
   GLuint white_ = 0;
   std::unordered_map<const Texture2D*, Entry> entries_;
 };

@@ -8,9 +8,10 @@
 namespace vz::gl {
 namespace {
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+GLuint Compile(const std::string& name, GLenum stage, const char* defines, const char* source) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {"#version 330 core\n", defines, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -31,9 +32,10 @@ Program::~Program() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+bool Program::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                    const char* defines) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
@@ -54,6 +56,15 @@ bool Program::Build(const std::string& name, const char* vertexSource, const cha
   glDeleteProgram(id_);
   id_ = 0;
   return false;
+}
+
+GLint Program::Uniform(const char* name) const {
+  for (const auto& [key, location] : uniforms_) {
+    if (key == name) return location;
+  }
+  const GLint location = glGetUniformLocation(id_, name);
+  uniforms_.emplace_back(name, location);
+  return location;
 }
 
 void Program::Set(const char* name, const Matrix4x4& m) const {

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/math.h"
@@ -17,9 +19,12 @@ class Program {
   ~Program();
 
   // False (logged with the compiler's message) when a stage does not compile or link.
-  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+  // The sources have no version line; `defines` go after it, before each source.
+  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+             const char* defines = "");
   void Use() const { glUseProgram(id_); }
-  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  // Looked up once per name: names are string literals, so their address is the key.
+  GLint Uniform(const char* name) const;
 
   void Set(const char* name, const Matrix4x4& m) const;
   void Set(const char* name, const Color& c) const;
@@ -29,6 +34,7 @@ class Program {
 
  private:
   GLuint id_ = 0;
+  mutable std::vector<std::pair<const char*, GLint>> uniforms_;
 };
 
 }  // namespace vz::gl

@@ -245,6 +245,32 @@ TEST_P(LayerTest, ContactStartsWhenTheLayersAreAllowedAgain) {
   EXPECT_EQ(log->Count("enter", "Floor"), 1);
 }
 
+// The floor's layer changes while its collider is off (nothing is told then): coming back,
+// it meets what its new layer meets.
+TEST_F(ContactTest, ALayerChangedWhileTheColliderIsOffHoldsWhenItComesBack) {
+  GameObject* floor;
+  Recorder* log;
+  {
+    BuildScope scope;
+    floor = &Floor(8);
+    floor->transform().set_localScale(Vector3(1, 4, 1));  // a thick floor: the box is inside
+    GameObject& box = FallingBox("Box", Vector3(0, 0, 0));
+    box.GetComponent<Rigidbody>()->set_useGravity(false);
+    box.set_layer(9);
+    log = &box.AddComponent<Recorder>();
+  }
+  Physics::IgnoreLayerCollision(8, 9);
+  Steps(5);
+  ASSERT_TRUE(log->lines.empty());
+  Collider& collider = *floor->GetComponent<Collider>();
+  collider.set_enabled(false);
+  Steps(1);
+  floor->set_layer(1);
+  collider.set_enabled(true);
+  Steps(1);
+  EXPECT_EQ(log->Count("enter", "Floor"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layers, LayerTest,
                          ::testing::Values(LayerCase{"LayerChange", false}, LayerCase{"MatrixChange", true}),
                          [](const auto& p) { return std::string(p.param.name); });

@@ -145,5 +145,54 @@ TEST_F(FrameCaptureTest, SpritesFromPngShowTheRightWayUp) {
   EXPECT_TRUE(Picture::Near(p.At(270, 400), {0, 0, 255, 255})) << "bottom";
 }
 
+// A glyph atlas grows by writes into its texture between frames: each frame must show every
+// block written so far (two writes before one frame included) and keep the rest.
+TEST_F(FrameCaptureTest, BlocksWrittenIntoATextureInPlaceShowInTheNextFrame) {
+  REQUIRE_GPU();
+  constexpr int kSize = 8;  // drawn 200 x 200 pixels at the centre: 25 pixels a texel
+  const Color32 grey{128, 128, 128, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  auto texture = std::make_shared<Texture2D>(kSize, kSize, std::vector<Color32>(kSize * kSize, grey));
+  Camera& cam = CreateGameObject("Main Camera").AddComponent<Camera>();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  Canvas& canvas = CreateCanvas("Canvas");
+  RectTransform& r = CreateUIObject("Picture", canvas.rectTransform());
+  r.set_sizeDelta({400, 400});
+  r.gameObject().AddComponent<Image>().sprite = Sprite::Create(texture);
+  // Texel (x, y) from the lower left, sampled at its centre.
+  auto texel = [](const Picture& p, int x, int y) { return p.At(170 + x * 25 + 12, 380 + y * 25 + 12); };
+  Frames(1);
+
+  texture->SetPixels32({1, 5, 2, 2}, std::vector<Color32>(4, red));
+  Frames(1);
+  Picture first = Capture();
+  EXPECT_TRUE(Picture::Near(texel(first, 1, 5), red));
+  EXPECT_TRUE(Picture::Near(texel(first, 2, 6), red));
+  EXPECT_TRUE(Picture::Near(texel(first, 0, 5), grey)) << "left of the block";
+  EXPECT_TRUE(Picture::Near(texel(first, 1, 4), grey)) << "below the block";
+
+  texture->SetPixels32({6, 0, 1, 1}, std::vector<Color32>(1, green));
+  texture->SetPixels32({0, 0, 1, 2}, std::vector<Color32>{blue, green});
+  Frames(1);
+  Picture second = Capture();
+  EXPECT_TRUE(Picture::Near(texel(second, 6, 0), green));
+  EXPECT_TRUE(Picture::Near(texel(second, 0, 0), blue)) << "a block's first row is its bottom one";
+  EXPECT_TRUE(Picture::Near(texel(second, 0, 1), green));
+  EXPECT_TRUE(Picture::Near(texel(second, 1, 5), red)) << "the earlier block stays";
+  EXPECT_TRUE(Picture::Near(texel(second, 3, 0), grey)) << "between the two writes";
+
+  // A coverage texture (as glyph pages are): white at the written alpha, in the image's colour.
+  auto coverage = std::make_shared<Texture2D>(kSize, kSize, std::vector<std::uint8_t>(kSize * kSize, 0));
+  Image& image = *r.gameObject().GetComponent<Image>();
+  image.sprite = Sprite::Create(coverage);
+  image.color = Color(0, 1, 1);
+  Frames(1);
+  coverage->SetAlpha8({2, 3, 2, 1}, std::vector<std::uint8_t>{255, 255});
+  Frames(1);
+  Picture third = Capture();
+  EXPECT_TRUE(Picture::Near(texel(third, 2, 3), {0, 255, 255, 255}));
+  EXPECT_TRUE(Picture::Near(texel(third, 3, 3), {0, 255, 255, 255}));
+  EXPECT_TRUE(Picture::Near(texel(third, 2, 2), third.At(20, 20))) << "no coverage: the background";
+}
+
 }  // namespace
 }  // namespace vz
