@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "platform/core/log.h"
 
@@ -34,12 +33,12 @@ float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::timeScale() { return C().scale; }
 void Time::set_timeScale(float scale) {
   if (!std::isfinite(scale)) {
-    LogError("time scale " + std::to_string(scale) + " is not a number; it stays " + std::to_string(C().scale));
+    LogError("time scale " + LogNumber(scale) + " is not a finite number; it stays " + LogNumber(C().scale));
     return;
   }
   if (scale > maximumTimeScale()) {
-    LogError("time scale " + std::to_string(scale) + " is beyond the fastest the game runs; using " +
-             std::to_string(maximumTimeScale()));
+    LogError("time scale " + LogNumber(scale) + " is beyond the fastest the game runs; using " +
+             LogNumber(maximumTimeScale()));
     scale = maximumTimeScale();
   }
   C().scale = std::max(0.0f, scale);
