@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 
 namespace vz {
@@ -46,12 +47,10 @@ std::optional<Json> ReadJsonFile(const fs::path& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    LogError(file.string() + ": malformed JSON: " + e.what());
-    return std::nullopt;
-  }
+  std::string problem;
+  std::optional<Json> json = ParseJson(text.str(), problem);
+  if (!json) LogError(file.string() + ": " + problem);
+  return json;
 }
 
 bool WriteTextFileAtomic(const fs::path& file, std::string_view text) {

@@ -44,12 +44,27 @@ TEST_F(JsonFileTest, AFailedWriteIsLoggedAndLeavesNoTemporaryFile) {
   EXPECT_NE(TakeCapturedLog().find("error: " + folder.string()), std::string::npos);
 }
 
-TEST_F(JsonFileTest, MissingAndMalformedFilesAreLoggedByName) {
-  WriteFile(dir_ / "bad.json", "{\"a\": [1, 2}");
-  for (const char* name : {"absent.json", "bad.json"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(ReadJsonFile(dir_ / name));
-    EXPECT_NE(TakeCapturedLog().find("error: " + (dir_ / name).string()), std::string::npos);
+// The log names the file and what is wrong, never the file's text: it may hold a key.
+TEST_F(JsonFileTest, MissingAndMalformedFilesAreLoggedByNameWithoutTheirText) {
+  const struct {
+    const char* name;
+    const char* text;  // nullptr: no such file
+    const char* problem;
+  } cases[] = {
+      {"absent.json", nullptr, "missing"},
+      {"bad.json", "{\"a\": [1, 2}", "malformed JSON at byte 12"},
+      {"SdkKey.json", "{\"sdkKey\": \"k3y-0123456789abcdefghijklmnopqrstuvwxyz0123456789", "malformed JSON at byte"},
+      {"deep.json", nullptr, "nested deeper than 64 levels"},
+  };
+  WriteFile(dir_ / "deep.json", std::string(100'000, '[') + std::string(100'000, ']'));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text) WriteFile(dir_ / c.name, c.text);
+    EXPECT_FALSE(ReadJsonFile(dir_ / c.name));
+    const std::string log = TakeCapturedLog();
+    EXPECT_NE(log.find("error: " + (dir_ / c.name).string() + ": " + c.problem), std::string::npos) << log;
+    EXPECT_EQ(log.find("k3y-"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[["), std::string::npos) << log;
   }
 }
 
