@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/services/redacted_url.h"
 #include "platform/services/url_fetch.h"
 
 namespace vz::services {
@@ -125,7 +126,7 @@ void RemoteConfigService::FetchAndActivateAsync(std::function<void(const FetchRe
   if (lastStatus_ != FetchStatus::Pending && CacheIsFresh()) {
     active_ = cache_->values;
     lastStatus_ = FetchStatus::FromCache;
-    Deliver(std::move(done), FetchResult{FetchStatus::FromCache, url_});
+    Deliver(std::move(done), FetchResult{FetchStatus::FromCache, RedactedUrl(url_)});
     return;
   }
   waiting_.push_back(std::move(done));
@@ -187,17 +188,17 @@ void RemoteConfigService::OnFetched(unsigned fetch, bool ok, std::string body, s
 }
 
 FetchResult RemoteConfigService::Activate(bool ok, std::string body, std::string error) {
-  if (!ok) return {FetchStatus::Failed, url_ + ": " + error};
+  if (!ok) return {FetchStatus::Failed, RedactedUrl(url_) + ": " + error};
   std::optional<RemoteValues> values = ParseRemoteDocument(body, error);
   if (!values) {
-    LogError("remote configuration " + url_ + ": " + error + "; nothing activated");
-    return {FetchStatus::Failed, url_ + ": " + error};
+    LogError("remote configuration " + RedactedUrl(url_) + ": " + error + "; nothing activated");
+    return {FetchStatus::Failed, RedactedUrl(url_) + ": " + error};
   }
   active_ = *values;
   cache_ = ActivatedConfig{url_, NowMs(), std::move(*values)};
   WriteActivatedConfig(RemoteConfigCacheFile(), *cache_);
   const std::size_t count = active_.size();
-  return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + url_};
+  return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + RedactedUrl(url_)};
 }
 
 std::vector<std::string> RemoteConfigService::GetKeysByPrefix(std::string_view prefix) const {
