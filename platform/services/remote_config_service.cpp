@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/services/redacted_url.h"
+#include "platform/storage/json_file.h"
 #include "platform/services/url_fetch.h"
 
 namespace vz::services {
@@ -99,6 +100,7 @@ std::string RemoteConfigService::Url() { return UrlSetting(); }
 void RemoteConfigService::Start() {
   if (started_) return;
   started_ = true;
+  RemoveOrphanedTemporaries(RemoteConfigCacheFile());
   url_ = UrlSetting();
   if (url_.empty()) return;
   cache_ = ReadActivatedConfig(RemoteConfigCacheFile());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -170,6 +172,17 @@ TEST_F(RemoteConfigServiceTest, AFetchStillUnansweredAtItsTimeoutFailsAndNothing
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   main_thread::RunPending();
   EXPECT_EQ(Service().GetValue("G_a"), std::nullopt) << "the late answer is dropped";
+}
+
+TEST_F(RemoteConfigServiceTest, TheNextStartRemovesTheTemporaryOfAKilledCacheWrite) {
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::filesystem::path orphan = RemoteConfigCacheFile().string() + ".tmp-" + std::to_string(killed);
+  WriteFile(orphan, R"({"url": "half of a cache)");
+  NewRun(FileUrl(source_));
+  Service();
+  EXPECT_FALSE(std::filesystem::exists(orphan));
 }
 
 TEST_F(RemoteConfigServiceTest, OnlyHttpHttpsAndFileUrlsAreFetched) {

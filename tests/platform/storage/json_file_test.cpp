@@ -1,6 +1,8 @@
 #include "platform/storage/json_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "tests/platform/storage/temp_dir.h"
@@ -66,6 +68,32 @@ TEST_F(JsonFileTest, MissingAndMalformedFilesAreLoggedByNameWithoutTheirText) {
     EXPECT_EQ(log.find("k3y-"), std::string::npos) << log;
     EXPECT_EQ(log.find("[["), std::string::npos) << log;
   }
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A write killed between the temporary file and the rename leaves the temporary behind.
+TEST_F(JsonFileTest, TemporariesOfKilledWritersAreRemovedAndOthersKept) {
+  const fs::path file = dir_ / "remote_config.json";
+  const struct {
+    std::string name;
+    bool kept;
+  } cases[] = {
+      {"remote_config.json.tmp-" + std::to_string(EndedProcess()), false},
+      {"remote_config.json.tmp-" + std::to_string(getpid()), true},  // this process, writing
+      {"remote_config.json.tmp-1", true},                             // a process still running
+      {"remote_config.json.tmp-notes", true},
+      {"other.json.tmp-" + std::to_string(EndedProcess()), true},
+      {"remote_config.json", true},
+  };
+  for (const auto& c : cases) WriteFile(dir_ / c.name, "{}");
+  RemoveOrphanedTemporaries(file);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), c.kept) << c.name;
 }
 
 }  // namespace
