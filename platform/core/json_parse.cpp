@@ -16,6 +16,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string& error) {
     error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
   } catch (const Json::parse_error& e) {
     error = "malformed JSON at byte " + std::to_string(e.byte);
+  } catch (const Json::exception&) {  // a number beyond every number type, say
+    error = "a value that JSON numbers cannot hold";
   }
   return std::nullopt;
 }

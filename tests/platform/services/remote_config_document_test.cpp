@@ -21,7 +21,7 @@ TEST(RemoteConfigDocument, HoldsEveryValueAsItsRawText) {
 }
 
 TEST(RemoteConfigDocument, RefusesWhatIsNotOneObject) {
-  for (const char* text : {"", "{\"a\":", "[1,2]", "\"text\"", "{} {}"}) {
+  for (const char* text : {"", "{\"a\":", "[1,2]", "\"text\"", "{} {}", "{\"a\": -2e308}"}) {
     std::string error;
     EXPECT_FALSE(ParseRemoteDocument(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
