@@ -1,7 +1,6 @@
 #include "gameplay/hero/HandAttachSpin.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "gameplay/settings/VarovazuSettings.h"
@@ -9,20 +8,11 @@
 #include "platform/storage/prefs.h"
 
 namespace hand_attach {
-namespace {
-
-std::string Degrees(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-}  // namespace
 
 float SpinCap(const VarovazuSettings* settings, float fallback, const char* who) {
   if (!settings || settings->maxRotSpeedValues.empty()) {
     vz::LogError(std::string(who) + ": no maxRotSpeedValues in the hammer settings; the spin cap stays " +
-                 Degrees(fallback));
+                 vz::LogNumber(fallback));
     return fallback;
   }
   const std::vector<float>& table = settings->maxRotSpeedValues;

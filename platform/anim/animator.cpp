@@ -1,6 +1,7 @@
 #include "platform/anim/animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/anim/animation_system.h"
@@ -165,7 +166,13 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type, boo
 
 void Animator::SetFloat(const std::string& name, float value) {
   int p = Parameter(name, AnimatorParameterType::Float, true);
-  if (p >= 0) values_[static_cast<std::size_t>(p)] = value;
+  if (p < 0) return;
+  // A blend tree has no motion for a value that is not a number.
+  if (!std::isfinite(value)) {
+    Report("parameter \"" + name + "\" was given a value that is not a finite number; it keeps its last value");
+    return;
+  }
+  values_[static_cast<std::size_t>(p)] = value;
 }
 
 float Animator::GetFloat(const std::string& name) {
@@ -301,6 +308,7 @@ void Animator::SampleState(const Playing& p, std::vector<Quaternion>& out, std::
   }
   if (!lo) lo = hi;  // v below every threshold
   if (!hi) hi = lo;  // or above every one
+  if (!lo) return;   // v compares with no threshold: not a number
   float span = hi->threshold - lo->threshold;
   float w = span > 0.0f ? mathf::Clamp01((v - lo->threshold) / span) : 0.0f;
   float length = StateLength(p);

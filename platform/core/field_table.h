@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vz {
@@ -113,6 +114,25 @@ struct JsonValue<std::vector<T>> {
   }
 };
 
+// The values a numeric field (or every entry of a numeric table) accepts, bounds
+// included. A value outside does not fit, as a value of the wrong type does not.
+struct Range {
+  double min;
+  double max;
+};
+
+template <class M>
+bool Within(const M& value, const Range& range) {
+  if constexpr (std::is_arithmetic_v<M>) {
+    return static_cast<double>(value) >= range.min && static_cast<double>(value) <= range.max;
+  } else {
+    for (const auto& item : value) {
+      if (!Within(item, range)) return false;
+    }
+    return true;
+  }
+}
+
 template <class Owner>
 struct Field {
   std::string name;
@@ -129,6 +149,19 @@ class FieldTable {
         std::move(name),
         [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
         [member](Owner& o, const Json& j) { return JsonValue<M>::Read(j, o.*member); }});
+    return std::move(*this);
+  }
+
+  template <class M>
+  FieldTable&& Add(std::string name, M Owner::*member, Range range) && {
+    fields_.push_back(Field<Owner>{
+        std::move(name), [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
+        [member, range](Owner& o, const Json& j) {
+          M value = o.*member;
+          if (!JsonValue<M>::Read(j, value) || !Within(value, range)) return false;
+          o.*member = std::move(value);
+          return true;
+        }});
     return std::move(*this);
   }
 

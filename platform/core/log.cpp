@@ -42,6 +42,12 @@ void LogWarning(std::string_view line) { Write("warning: ", line, true); }
 void LogError(std::string_view line) { Write("error: ", line, true); }
 void LogVerbose(std::string_view line) { Write("", line, State().verbose); }
 
+std::string LogNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 void SetVerbose(bool on) {
   std::lock_guard lock(State().mutex);
   State().verbose = on;

@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: plain lines, to stderr and to a log file under the data directory.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace vz {
@@ -8,6 +9,9 @@ namespace vz {
 void Log(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
+
+// A number as a log line shows it, in its shortest form: "0.6", "1e+20", "nan".
+std::string LogNumber(double value);
 
 // Verbose lines are printed only with --verbose; they always reach the log file.
 void LogVerbose(std::string_view line);

@@ -2,10 +2,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <limits>
+#include <optional>
+
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/convert.h"
 #include "platform/physics/internal/explosion.h"
+#include "platform/physics/internal/motion_guard.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/time/time.h"
 
@@ -14,6 +18,23 @@ namespace vz {
 using physics::detail::PhysicsWorld;
 using physics::detail::ToBt;
 using physics::detail::ToVz;
+
+namespace {
+
+constexpr float kAnyLength = std::numeric_limits<float>::infinity();
+
+// The velocity change one unit of `mode` gives a body of `mass` over one fixed step.
+float VelocityPerUnit(ForceMode mode, float mass) {
+  switch (mode) {
+    case ForceMode::Force: return Time::fixedDeltaTime() / mass;
+    case ForceMode::Acceleration: return Time::fixedDeltaTime();
+    case ForceMode::Impulse: return 1.0f / mass;
+    case ForceMode::VelocityChange: return 1.0f;
+  }
+  return 1.0f;
+}
+
+}  // namespace
 
 Rigidbody::Rigidbody() = default;
 
@@ -77,7 +98,10 @@ void Rigidbody::set_constraints(RigidbodyConstraints c) {
 
 Vector3 Rigidbody::velocity() const { return Live() ? ToVz(body_->getLinearVelocity()) : velocity_; }
 
-void Rigidbody::set_velocity(const Vector3& v) {
+void Rigidbody::set_velocity(const Vector3& velocity) {
+  const std::optional<Vector3> admitted = physics::detail::Admit(velocity, physics::detail::kMaxSpeed, gameObject(), "velocity");
+  if (!admitted) return;
+  const Vector3& v = *admitted;
   velocity_ = v;
   if (!Live() || isKinematic_) return;
   body_->setLinearVelocity(ToBt(v) * body_->getLinearFactor());
@@ -86,7 +110,10 @@ void Rigidbody::set_velocity(const Vector3& v) {
 
 Vector3 Rigidbody::angularVelocity() const { return Live() ? ToVz(body_->getAngularVelocity()) : angularVelocity_; }
 
-void Rigidbody::set_angularVelocity(const Vector3& w) {
+void Rigidbody::set_angularVelocity(const Vector3& angular) {
+  const std::optional<Vector3> admitted = physics::detail::Admit(angular, kAnyLength, gameObject(), "spin");
+  if (!admitted) return;
+  const Vector3& w = *admitted;
   angularVelocity_ = w;
   if (!Live() || isKinematic_) return;
   body_->setAngularVelocity(ToBt(w) * body_->getAngularFactor());
@@ -98,7 +125,10 @@ void Rigidbody::set_position(const Vector3& p) { transform().set_position(p); }
 Quaternion Rigidbody::rotation() const { return transform().rotation(); }
 void Rigidbody::set_rotation(const Quaternion& q) { transform().set_rotation(q); }
 
-void Rigidbody::MovePosition(const Vector3& p) {
+void Rigidbody::MovePosition(const Vector3& position) {
+  const std::optional<Vector3> admitted = physics::detail::Admit(position, kAnyLength, gameObject(), "position");
+  if (!admitted) return;
+  const Vector3& p = *admitted;
   if (!Live() || !isKinematic_) {
     transform().set_position(p);
     return;
@@ -108,7 +138,10 @@ void Rigidbody::MovePosition(const Vector3& p) {
   PhysicsWorld::Get().QueueKinematicMove(*this);
 }
 
-void Rigidbody::MoveRotation(const Quaternion& q) {
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  const std::optional<Quaternion> admitted = physics::detail::AdmitRotation(rotation, gameObject());
+  if (!admitted) return;
+  const Quaternion& q = *admitted;
   if (!Live() || !isKinematic_) {
     transform().set_rotation(q);
     return;
@@ -120,17 +153,16 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (isKinematic_) return;
+  const float perUnit = VelocityPerUnit(mode, mass_);
+  const std::optional<Vector3> admitted =
+      physics::detail::Admit(force, physics::detail::kMaxSpeed / perUnit, gameObject(), "force");
+  if (!admitted) return;
   if (!Live()) {  // kept as the velocity it would give over one step
-    float dt = Time::fixedDeltaTime();
-    float k = mode == ForceMode::Force          ? dt / mass_
-              : mode == ForceMode::Acceleration ? dt
-              : mode == ForceMode::Impulse      ? 1.0f / mass_
-                                                : 1.0f;
-    velocity_ += force * k;
+    velocity_ += *admitted * perUnit;
     return;
   }
   btRigidBody& b = *body_;
-  btVector3 f = ToBt(force);
+  btVector3 f = ToBt(*admitted);
   switch (mode) {
     case ForceMode::Force:
       b.applyCentralForce(f);
@@ -150,8 +182,10 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (isKinematic_ || !Live()) return;
+  const std::optional<Vector3> admitted = physics::detail::Admit(torque, kAnyLength, gameObject(), "torque");
+  if (!admitted) return;
   btRigidBody& b = *body_;
-  btVector3 t = ToBt(torque);
+  btVector3 t = ToBt(*admitted);
   switch (mode) {
     case ForceMode::Force:
       b.applyTorque(t);

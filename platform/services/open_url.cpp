@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/services/redacted_url.h"
 
 extern char** environ;
 
@@ -42,7 +43,7 @@ bool Spawn(const std::string& url) {
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    LogError("open URL " + url + ": could not start " + program + ": " + std::strerror(error));
+    LogError("open URL " + RedactedUrl(url) + ": could not start " + program + ": " + std::strerror(error));
     return false;
   }
   std::thread([pid] {
@@ -69,7 +70,7 @@ bool Url::IsSafeToOpen(std::string_view url) {
 bool Url::Open(std::string_view url) {
   const std::string text(url);
   if (!IsSafeToOpen(url)) {
-    LogError("open URL: refused \"" + text + "\" (only https URLs without spaces are opened)");
+    LogError("open URL: refused \"" + RedactedUrl(text) + "\" (only https URLs without spaces are opened)");
     return false;
   }
   if (TestOpener()) return TestOpener()(text);

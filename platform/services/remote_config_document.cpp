@@ -1,5 +1,7 @@
 #include "platform/services/remote_config_document.h"
 
+#include "platform/core/json_parse.h"
+
 namespace vz::services {
 
 std::string RawValueText(const Json& value) {
@@ -8,11 +10,13 @@ std::string RawValueText(const Json& value) {
 }
 
 std::optional<RemoteValues> ParseRemoteDocument(std::string_view text, std::string& error) {
-  const Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    error = "the document is not valid JSON";
+  std::string problem;
+  const std::optional<Json> parsed = ParseJson(text, problem);
+  if (!parsed) {
+    error = "the document is not valid JSON (" + problem + ")";
     return std::nullopt;
   }
+  const Json& document = *parsed;
   if (!document.is_object()) {
     error = "the document is not a JSON object of remote keys";
     return std::nullopt;

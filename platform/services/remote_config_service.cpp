@@ -3,9 +3,12 @@
 #include <chrono>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/services/redacted_url.h"
+#include "platform/storage/json_file.h"
 #include "platform/services/url_fetch.h"
 
 namespace vz::services {
@@ -25,6 +28,14 @@ bool& SetUpFails() {
   static bool fails = false;
   return fails;
 }
+
+std::function<FetchedText(const std::string&, std::uint64_t)>& Fetcher() {
+  static std::function<FetchedText(const std::string&, std::uint64_t)> fetch = FetchUrl;
+  return fetch;
+}
+
+// Past the transfer's own time limit, so that its more precise error normally comes first.
+constexpr std::chrono::milliseconds kDeadlineGrace{500};
 
 template <class Done, class Result>
 void Deliver(Done done, Result result) {
@@ -48,13 +59,21 @@ std::string_view ToString(FetchStatus status) {
 }
 
 RemoteConfigService::RemoteConfigService() {
-  // Touching the main-thread queue first makes it outlive this object, whose worker
-  // may still post while the program ends.
+  // Touching the main-thread queue first makes it outlive this object.
   main_thread::Post([] {});
 }
 
-RemoteConfigService::~RemoteConfigService() {
-  if (worker_.joinable()) worker_.join();
+// A worker may be stuck in a source that never answers: the program ends without it.
+RemoteConfigService::~RemoteConfigService() { workers_->Close(); }
+
+void RemoteConfigService::WorkerLink::Close() {
+  std::lock_guard lock(mutex);
+  open = false;
+}
+
+void RemoteConfigService::WorkerLink::Post(std::function<void()> work) {
+  std::lock_guard lock(mutex);
+  if (open) main_thread::Post(std::move(work));
 }
 
 RemoteConfigService& RemoteConfigService::Instance() {
@@ -81,6 +100,7 @@ std::string RemoteConfigService::Url() { return UrlSetting(); }
 void RemoteConfigService::Start() {
   if (started_) return;
   started_ = true;
+  RemoveOrphanedTemporaries(RemoteConfigCacheFile());
   url_ = UrlSetting();
   if (url_.empty()) return;
   cache_ = ReadActivatedConfig(RemoteConfigCacheFile());
@@ -108,7 +128,7 @@ void RemoteConfigService::FetchAndActivateAsync(std::function<void(const FetchRe
   if (lastStatus_ != FetchStatus::Pending && CacheIsFresh()) {
     active_ = cache_->values;
     lastStatus_ = FetchStatus::FromCache;
-    Deliver(std::move(done), FetchResult{FetchStatus::FromCache, url_});
+    Deliver(std::move(done), FetchResult{FetchStatus::FromCache, RedactedUrl(url_)});
     return;
   }
   waiting_.push_back(std::move(done));
@@ -123,25 +143,43 @@ bool RemoteConfigService::CacheIsFresh() const {
   return age >= 0 && static_cast<std::uint64_t>(age) < settings_.minimumFetchIntervalInMilliseconds;
 }
 
+// The worker is never waited for: its result, or the deadline, whichever comes first,
+// settles the fetch, and the other is dropped.
 void RemoteConfigService::StartWorker() {
-  if (worker_.joinable()) worker_.join();  // the previous fetch has delivered already
-  const unsigned generation = generation_;
+  const unsigned fetch = ++fetch_;
+  const std::uint64_t timeout = settings_.fetchTimeoutInMilliseconds;
   try {
-    worker_ = std::thread([url = url_, timeout = settings_.fetchTimeoutInMilliseconds, generation] {
-      FetchedText fetched = FetchUrl(url, timeout);
-      main_thread::Post([generation, fetched = std::move(fetched)]() mutable {
-        Instance().OnFetched(generation, fetched.ok, std::move(fetched.body), std::move(fetched.error));
+    std::thread([url = url_, timeout, fetch, link = workers_, fetcher = Fetcher()] {
+      FetchedText fetched = fetcher(url, timeout);
+      link->Post([fetch, fetched = std::move(fetched)]() mutable {
+        Instance().OnFetched(fetch, fetched.ok, std::move(fetched.body), std::move(fetched.error));
       });
-    });
+    }).detach();
   } catch (const std::system_error& e) {
-    main_thread::Post([generation, error = std::string("no worker thread: ") + e.what()] {
-      Instance().OnFetched(generation, false, {}, error);
+    main_thread::Post([fetch, error = std::string("no worker thread: ") + e.what()] {
+      Instance().OnFetched(fetch, false, {}, error);
     });
+    return;
   }
+  WatchDeadline(fetch, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout) + kDeadlineGrace);
 }
 
-void RemoteConfigService::OnFetched(unsigned generation, bool ok, std::string body, std::string error) {
-  if (generation != generation_) return;
+// Checked once a frame on the main thread until the fetch is settled.
+void RemoteConfigService::WatchDeadline(unsigned fetch, std::chrono::steady_clock::time_point deadline) {
+  main_thread::Post([fetch, deadline] {
+    RemoteConfigService& s = Instance();
+    if (fetch != s.fetch_ || s.lastStatus_ != FetchStatus::Pending) return;
+    if (std::chrono::steady_clock::now() < deadline) {
+      s.WatchDeadline(fetch, deadline);
+      return;
+    }
+    s.OnFetched(fetch, false, {},
+                "no answer within " + std::to_string(s.settings_.fetchTimeoutInMilliseconds) + " ms (timed out)");
+  });
+}
+
+void RemoteConfigService::OnFetched(unsigned fetch, bool ok, std::string body, std::string error) {
+  if (fetch != fetch_ || lastStatus_ != FetchStatus::Pending) return;
   FetchResult result = Activate(ok, std::move(body), std::move(error));
   lastStatus_ = result.status;
   std::vector<std::function<void(const FetchResult&)>> waiting;
@@ -152,17 +190,17 @@ void RemoteConfigService::OnFetched(unsigned generation, bool ok, std::string bo
 }
 
 FetchResult RemoteConfigService::Activate(bool ok, std::string body, std::string error) {
-  if (!ok) return {FetchStatus::Failed, url_ + ": " + error};
+  if (!ok) return {FetchStatus::Failed, RedactedUrl(url_) + ": " + error};
   std::optional<RemoteValues> values = ParseRemoteDocument(body, error);
   if (!values) {
-    LogError("remote configuration " + url_ + ": " + error + "; nothing activated");
-    return {FetchStatus::Failed, url_ + ": " + error};
+    LogError("remote configuration " + RedactedUrl(url_) + ": " + error + "; nothing activated");
+    return {FetchStatus::Failed, RedactedUrl(url_) + ": " + error};
   }
   active_ = *values;
   cache_ = ActivatedConfig{url_, NowMs(), std::move(*values)};
   WriteActivatedConfig(RemoteConfigCacheFile(), *cache_);
   const std::size_t count = active_.size();
-  return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + url_};
+  return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + RedactedUrl(url_)};
 }
 
 std::vector<std::string> RemoteConfigService::GetKeysByPrefix(std::string_view prefix) const {
@@ -185,8 +223,7 @@ std::optional<std::string> RemoteConfigService::GetValue(std::string_view key) c
 
 void RemoteConfigService::ResetForTests() {
   RemoteConfigService& s = Instance();
-  if (s.worker_.joinable()) s.worker_.join();
-  ++s.generation_;
+  ++s.fetch_;
   s.started_ = false;
   s.url_.clear();
   s.settings_ = {};
@@ -196,6 +233,11 @@ void RemoteConfigService::ResetForTests() {
   s.lastStatus_ = FetchStatus::NotFetched;
   s.waiting_.clear();
   SetUpFails() = false;
+  Fetcher() = FetchUrl;
+}
+
+void RemoteConfigService::SetFetcherForTests(std::function<FetchedText(const std::string&, std::uint64_t)> fetch) {
+  Fetcher() = std::move(fetch);
 }
 
 void RemoteConfigService::SimulateSetUpFailure(bool on) { SetUpFails() = on; }

@@ -8,16 +8,21 @@
 // another URL is ignored. With no URL there are no remote values at all.
 //
 // Every asynchronous result is delivered on the main thread (main_thread::Post), at the
-// start of a later frame, never inside the call. All calls are main-thread only.
+// start of a later frame, never inside the call. All calls are main-thread only. The
+// fetch timeout holds whatever the source does: a fetch still unanswered past it has
+// failed, and neither a new run nor the end of the program waits for its worker.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/services/remote_config_cache.h"
+#include "platform/services/url_fetch.h"
 
 namespace vz::services {
 
@@ -58,9 +63,11 @@ class RemoteConfigService {
   const RemoteConfigSettings& settings() const { return settings_; }
   FetchStatus lastFetchStatus() const { return lastStatus_; }
 
-  // Tests. A new run: waits for a running fetch, drops every value, result and setting
-  // (the cache file stays, as it would on the device), and clears the simulated failure.
+  // Tests. A new run: drops every value, setting and running fetch (the cache file
+  // stays, as it would on the device), and clears the simulated failure and fetcher.
   static void ResetForTests();
+  // Replaces the transfer (FetchUrl) of the fetches started from now on.
+  static void SetFetcherForTests(std::function<FetchedText(const std::string& url, std::uint64_t timeoutMs)> fetch);
   // A device on which the service cannot be set up: DefaultInstance gives nullptr.
   static void SimulateSetUpFailure(bool on);
 
@@ -74,7 +81,16 @@ class RemoteConfigService {
   void Start();
   bool CacheIsFresh() const;
   void StartWorker();
-  void OnFetched(unsigned generation, bool ok, std::string body, std::string error);
+  void WatchDeadline(unsigned fetch, std::chrono::steady_clock::time_point deadline);
+  void OnFetched(unsigned fetch, bool ok, std::string body, std::string error);
+
+  // Shared with the workers: they post their results only while the service lives.
+  struct WorkerLink {
+    std::mutex mutex;
+    bool open = true;
+    void Close();
+    void Post(std::function<void()> work);
+  };
   FetchResult Activate(bool ok, std::string body, std::string error);
 
   bool started_ = false;
@@ -85,8 +101,8 @@ class RemoteConfigService {
   std::optional<ActivatedConfig> cache_;
   FetchStatus lastStatus_ = FetchStatus::NotFetched;
   std::vector<std::function<void(const FetchResult&)>> waiting_;
-  std::thread worker_;
-  unsigned generation_ = 0;  // results of a fetch from before a reset are dropped
+  std::shared_ptr<WorkerLink> workers_ = std::make_shared<WorkerLink>();
+  unsigned fetch_ = 0;  // the latest fetch: results of any other are dropped
 };
 
 }  // namespace vz::services

@@ -1,6 +1,7 @@
 #include "platform/services/url_fetch.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <mutex>
@@ -44,12 +45,31 @@ void Configure(CURL* curl, const std::string& url, std::uint64_t timeoutMillisec
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
 }
 
+// A file source must be a plain file: opening a pipe or a device would block the worker
+// until someone writes to it, past any time limit of the transfer.
+bool IsPlainFileOrNoFile(const std::string& url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  char* scheme = nullptr;
+  char* path = nullptr;
+  bool plain = true;
+  if (parts && curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file" &&
+      curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+    struct stat info {};
+    plain = ::stat(path, &info) != 0 || S_ISREG(info.st_mode);
+  }
+  curl_free(scheme);
+  curl_free(path);
+  return plain;
+}
+
 }  // namespace
 
 FetchedText FetchUrl(const std::string& url, std::uint64_t timeoutMilliseconds) {
   InitCurlOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {false, {}, "libcurl could not start a transfer"};
+  if (!IsPlainFileOrNoFile(url)) return {false, {}, "the file source is not a plain file (a pipe or a device?)"};
   Body body;
   char detail[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, detail);

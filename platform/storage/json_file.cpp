@@ -1,6 +1,7 @@
 #include "platform/storage/json_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 
 namespace vz {
@@ -35,7 +37,35 @@ bool WriteAndSync(const fs::path& file, std::string_view text) {
   return ok;
 }
 
+constexpr const char* kTemporaryMark = ".tmp-";  // followed by the writer's process id
+
+fs::path TemporaryOf(const fs::path& file, pid_t pid) { return file.string() + kTemporaryMark + std::to_string(pid); }
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The process that named a temporary file, or 0 when the name is not one of ours.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
+  pid_t pid = 0;
+  for (char c : std::string_view(name).substr(prefix.size())) {
+    if (c < '0' || c > '9' || pid > 10'000'000) return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
 }  // namespace
+
+void RemoveOrphanedTemporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + kTemporaryMark;
+  std::error_code ec;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+    if (writer <= 0 || writer == ::getpid() || IsRunning(writer)) continue;
+    if (fs::remove(entry.path(), ec)) LogVerbose(entry.path().string() + ": removed, left by an interrupted write");
+  }
+}
 
 std::optional<Json> ReadJsonFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -46,18 +76,16 @@ std::optional<Json> ReadJsonFile(const fs::path& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    LogError(file.string() + ": malformed JSON: " + e.what());
-    return std::nullopt;
-  }
+  std::string problem;
+  std::optional<Json> json = ParseJson(text.str(), problem);
+  if (!json) LogError(file.string() + ": " + problem);
+  return json;
 }
 
 bool WriteTextFileAtomic(const fs::path& file, std::string_view text) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
+  const fs::path temp = TemporaryOf(file, ::getpid());
   if (WriteAndSync(temp, text) && ::rename(temp.c_str(), file.c_str()) == 0) return true;
   LogError(file.string() + ": could not be written: " + std::strerror(errno));
   fs::remove(temp, ec);

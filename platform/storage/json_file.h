@@ -16,6 +16,10 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
 // missing folders. False, with a logged error, when it could not.
 bool WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text);
 
+// Removes the temporary files that WriteTextFileAtomic left beside `file` when their
+// process was killed mid-write. Those of a process still running are left to it.
+void RemoveOrphanedTemporaries(const std::filesystem::path& file);
+
 // Indented two spaces, ending with a newline.
 bool WriteJsonFile(const std::filesystem::path& file, const Json& json);
 

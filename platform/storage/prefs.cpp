@@ -13,12 +13,12 @@ struct PrefsState {
   PrefsState() { LogVerbose("prefs: store initialised"); }
   ~PrefsState() { Close(); }
 
-  void Commit() {
-    if (!pending.empty() && database.Commit(values, pending)) pending = {};
+  void Commit(bool now = false) {
+    if (!pending.empty() && database.Commit(values, pending, now)) pending = {};
   }
   void Close() {
     if (!open) return;
-    Commit();
+    Commit(true);
     if (!pending.empty()) LogError("prefs: unsaved preference changes were lost at close");
     database.Close();
     values.clear();
@@ -103,7 +103,7 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
   PrefsState& state = OpenState();
-  state.Commit();
+  state.Commit(true);
   state.database.Checkpoint();
 }
 

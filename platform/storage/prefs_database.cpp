@@ -2,131 +2,29 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <climits>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
-#include <limits>
-#include <optional>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/storage/prefs_sql.h"
 
 namespace vz {
 namespace fs = std::filesystem;
+using prefs_sql::Exec;
+using prefs_sql::Problem;
+using prefs_sql::Statement;
+
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)"
-    " WITHOUT ROWID";
-
-// A prepared statement, finalised when it goes out of scope.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-std::string_view Text(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  if (!text) return {};
-  return {text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
-}
-
-// Codes that say the file itself cannot serve as the store; anything else (busy, out of
-// memory, disk full) is no reason to move a player's saves aside.
-bool MeansUnreadable(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_ERROR:  // a table that is not ours
-      return true;
-    default:
-      return false;
-  }
-}
-
-// quick_check answers one row "ok", or rows naming what is damaged.
-int QuickCheck(sqlite3* db, std::string& problem) {
-  Statement check(db, "PRAGMA quick_check(1)");
-  if (!check.get()) return sqlite3_errcode(db);
-  int rc = sqlite3_step(check.get());
-  if (rc != SQLITE_ROW) return rc;
-  std::string_view answer = Text(check.get(), 0);
-  if (answer == "ok") return SQLITE_OK;
-  problem = answer;
-  return SQLITE_CORRUPT;
-}
-
-bool HasPrefsTable(sqlite3* db) {
-  Statement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-  return find.get() && sqlite3_step(find.get()) == SQLITE_ROW;
-}
-
-std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
-  std::string_view kind = Text(row, 1);
-  int type = sqlite3_column_type(row, 2);
-  if (kind == "int" && type == SQLITE_INTEGER) {
-    sqlite3_int64 v = sqlite3_column_int64(row, 2);
-    if (v >= INT_MIN && v <= INT_MAX) return PrefValue(static_cast<int>(v));
-  } else if (kind == "float" && type == SQLITE_FLOAT) {
-    return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
-  } else if (kind == "float" && type == SQLITE_NULL) {
-    return PrefValue(std::numeric_limits<float>::quiet_NaN());  // SQLite stores NaN as NULL
-  } else if (kind == "string" && type == SQLITE_TEXT) {
-    return PrefValue(std::string(Text(row, 2)));
-  }
-  return std::nullopt;
-}
-
-int LoadValues(sqlite3* db, PrefMap& values) {
-  Statement select(db, "SELECT key, kind, value FROM prefs");
-  if (!select.get()) return sqlite3_errcode(db);
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    std::string key(Text(select.get(), 0));
-    if (std::optional<PrefValue> value = ReadValue(select.get())) {
-      values.insert_or_assign(std::move(key), std::move(*value));
-    } else {
-      LogError("prefs: stored key \"" + key + "\" has no readable value; ignored");
-    }
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(stmt, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
-    sqlite3_bind_double(stmt, 3, *f);
-  } else {
-    const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
-}
-
-// Runs an upsert (value given) or a delete (no value) of one key.
-int WriteKey(sqlite3_stmt* stmt, const std::string& key, const PrefValue* value) {
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (value) BindValue(stmt, *value);
-  int rc = sqlite3_step(stmt);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
+// One commit a frame writes a page or so to the log: folding it into the file every
+// this many pages, and cutting the file back to this size, keeps it far from filling a
+// disk.
+constexpr int kCheckpointPages = 128;
+constexpr int kLogBytesKept = 512 * 1024;
+// Between the tries of a store that cannot be written.
+constexpr std::chrono::seconds kRetryPause{1};
 
 std::string Timestamp() {
   std::time_t now = std::time(nullptr);
@@ -145,42 +43,119 @@ fs::path AsideName(const fs::path& file) {
   return candidate;
 }
 
+// The file as a URI that opens it read-only and without locks, journals or shared
+// memory, which a read-only folder, a full disk or another program's lock may deny.
+std::string UnlockedUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::string Pragma(const char* name, int value) {
+  return "PRAGMA " + std::string(name) + "=" + std::to_string(value);
+}
+
 }  // namespace
 
 void PrefsDatabase::Open(const fs::path& file, PrefMap& values) {
   Close();
   file_ = file;
   failing_ = false;
+  nextTry_ = {};
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   std::string problem;
-  int rc = TryOpen(values, problem);
-  if (rc == SQLITE_OK) return;
-  if (MeansUnreadable(rc) && MoveAside(problem) && TryOpen(values, problem) == SQLITE_OK) return;
-  LogError("prefs: cannot open the store " + file_.string() + " (" + problem +
-           "); preferences are kept in memory only and will not be saved");
+  int rc = ReadStore(values, problem);
+  if (prefs_sql::MeansDamaged(rc)) {
+    if (!MoveAside(problem)) return KeepInMemoryOnly(problem + "; it could not be moved aside");
+    rc = ReadStore(values, problem);
+  }
+  if (rc == SQLITE_OK) {
+    rc = PrepareForWriting(problem);
+    if (rc == SQLITE_OK) {
+      access_ = Access::Writable;
+      return;
+    }
+    Close();
+    return WaitForWriting(problem);
+  }
+  std::string unlockedProblem;
+  if (ReadUnlocked(values, unlockedProblem) == SQLITE_OK) return WaitForWriting(problem);
+  KeepInMemoryOnly(problem);
 }
 
-int PrefsDatabase::TryOpen(PrefMap& values, std::string& problem) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;  // main thread only
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
-  if (rc == SQLITE_OK) sqlite3_busy_timeout(db_, 200);
-  // Read everything before writing anything, so a file that is moved aside stays as it was.
-  if (rc == SQLITE_OK) rc = QuickCheck(db_, problem);
-  if (rc == SQLITE_OK && HasPrefsTable(db_)) rc = LoadValues(db_, values);
-  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA journal_mode=WAL");
-  // NORMAL in WAL mode survives a killed process; Save() syncs through a checkpoint.
-  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA synchronous=NORMAL");
-  if (rc == SQLITE_OK) rc = Exec(db_, kCreateTable);
-  if (rc == SQLITE_OK) return rc;
-  if (problem.empty()) problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  std::replace(problem.begin(), problem.end(), '\n', ' ');  // one log line
-  values.clear();
+int PrefsDatabase::Connect(const std::string& name, int flags, std::string& problem) {
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);  // main thread only
+  if (rc == SQLITE_OK) return sqlite3_busy_timeout(db_, 200);
+  problem = Problem(db_, rc);
   Close();
   return rc;
 }
 
-// Keeps the unreadable file (and its journal) under a new name for inspection.
+// Reads everything before writing anything, so a file that is moved aside stays as it was.
+int PrefsDatabase::ReadStore(PrefMap& values, std::string& problem) {
+  problem.clear();
+  int rc = Connect(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+  if (rc == SQLITE_OK) rc = prefs_sql::ReadValues(db_, values, problem);
+  if (rc != SQLITE_OK) {
+    values.clear();
+    Close();
+  }
+  return rc;
+}
+
+int PrefsDatabase::ReadUnlocked(PrefMap& values, std::string& problem) {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return SQLITE_CANTOPEN;
+  int rc = Connect(UnlockedUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, problem);
+  if (rc == SQLITE_OK) rc = prefs_sql::ReadValues(db_, values, problem);
+  if (rc != SQLITE_OK) values.clear();
+  Close();
+  return rc;
+}
+
+int PrefsDatabase::PrepareForWriting(std::string& problem) {
+  // NORMAL in WAL mode survives a killed process; Save() syncs through a checkpoint.
+  const std::string steps[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                               Pragma("wal_autocheckpoint", kCheckpointPages),
+                               Pragma("journal_size_limit", kLogBytesKept), prefs_sql::kCreateTable};
+  for (const std::string& sql : steps) {
+    if (int rc = Exec(db_, sql.c_str()); rc != SQLITE_OK) {
+      problem = Problem(db_, rc);
+      return rc;
+    }
+  }
+  // A file the system lets us read only is opened read-only without a word.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    problem = "the file is read-only";
+    return SQLITE_READONLY;
+  }
+  return SQLITE_OK;
+}
+
+// The values in memory stay as they are: only the connection is made again.
+bool PrefsDatabase::Reconnect(std::string& problem) {
+  PrefMap unused;
+  int rc = Connect(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+  if (rc == SQLITE_OK) rc = prefs_sql::ReadValues(db_, unused, problem);
+  if (rc == SQLITE_OK) rc = PrepareForWriting(problem);
+  if (rc != SQLITE_OK) {
+    Close();
+    return false;
+  }
+  access_ = Access::Writable;
+  return true;
+}
+
+// Keeps the damaged file (and its journal) under a new name for inspection.
 bool PrefsDatabase::MoveAside(std::string_view problem) {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return false;
@@ -191,20 +166,57 @@ bool PrefsDatabase::MoveAside(std::string_view problem) {
     const fs::path companion = file_.string() + suffix;
     if (fs::exists(companion, ec)) fs::rename(companion, aside.string() + suffix, ec);
   }
-  LogError("prefs: the store " + file_.string() + " is unreadable (" + std::string(problem) +
-           "); moved it to " + aside.string() + " and started a fresh store");
+  LogError("prefs: the store " + file_.string() + " is unreadable (" + std::string(problem) + "); moved it to " +
+           aside.string() + " and started a fresh store");
   return true;
 }
 
-bool PrefsDatabase::Commit(const PrefMap& values, const PrefChanges& changes) {
-  if (!db_) return true;  // memory only: nothing to write to
+void PrefsDatabase::WaitForWriting(const std::string& problem) {
+  access_ = Access::Waiting;
+  failing_ = true;  // said here: the tries that follow stay quiet until one works
+  LogError("prefs: the store " + file_.string() + " can be read but not written (" + problem +
+           "); its values are loaded, and changes are kept and saved once it can be written");
+}
+
+void PrefsDatabase::KeepInMemoryOnly(const std::string& problem) {
+  access_ = Access::MemoryOnly;
+  std::error_code ec;
+  const bool exists = fs::exists(file_, ec);
+  LogError("prefs: cannot open the store " + file_.string() + " (" + problem + "); " +
+           (exists ? "the file is left as it is, and " : "") +
+           "preferences are kept in memory only and will not be saved");
+}
+
+bool PrefsDatabase::Commit(const PrefMap& values, const PrefChanges& changes, bool now) {
+  if (access_ == Access::MemoryOnly) return true;  // said at open: nothing is written this run
+  if (!now && Clock::now() < nextTry_) return false;
   std::string problem;
-  int rc = WriteChanges(values, changes, problem);
-  if (rc != SQLITE_OK && !failing_) {
-    LogError("prefs: could not save to " + file_.string() + " (" + problem + "); will retry");
+  if ((access_ == Access::Writable || Reconnect(problem)) && TryCommit(values, changes, problem)) {
+    if (failing_) Log("prefs: saving to " + file_.string() + " works again; the changes kept since are saved");
+    failing_ = false;
+    return true;
   }
-  failing_ = rc != SQLITE_OK;
-  return !failing_;
+  if (!failing_) {
+    LogError("prefs: could not save to " + file_.string() + " (" + problem +
+             "); the changes are kept and saved as soon as it works again");
+  }
+  failing_ = true;
+  nextTry_ = Clock::now() + kRetryPause;
+  // A connection can stay read-only, or keep a table that was replaced under it: the
+  // next try makes a new one.
+  Close();
+  access_ = Access::Waiting;
+  return false;
+}
+
+// On a full disk the space the log holds may be all a commit needs.
+bool PrefsDatabase::TryCommit(const PrefMap& values, const PrefChanges& changes, std::string& problem) {
+  int rc = WriteChanges(values, changes, problem);
+  if ((rc & 0xff) == SQLITE_FULL &&
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+    rc = WriteChanges(values, changes, problem);
+  }
+  return rc == SQLITE_OK;
 }
 
 int PrefsDatabase::WriteChanges(const PrefMap& values, const PrefChanges& changes, std::string& problem) {
@@ -212,7 +224,7 @@ int PrefsDatabase::WriteChanges(const PrefMap& values, const PrefChanges& change
   if (rc == SQLITE_OK) rc = ApplyChanges(values, changes);
   if (rc == SQLITE_OK) rc = Exec(db_, "COMMIT");
   if (rc == SQLITE_OK) return rc;
-  problem = sqlite3_errmsg(db_);
+  problem = Problem(db_, rc);  // before the rollback replaces the message
   if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
   return rc;
 }
@@ -221,22 +233,26 @@ int PrefsDatabase::ApplyChanges(const PrefMap& values, const PrefChanges& change
   if (changes.clearAll) {
     if (int rc = Exec(db_, "DELETE FROM prefs"); rc != SQLITE_OK) return rc;
   }
-  Statement upsert(db_,
-                   "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
-                   " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.get() || !erase.get()) return sqlite3_errcode(db_);
+  // Each preparation is checked before the next: a later success resets the error.
+  Statement upsert(db_, prefs_sql::kUpsert);
+  if (upsert.rc() != SQLITE_OK) return upsert.rc();
+  Statement erase(db_, prefs_sql::kErase);
+  if (erase.rc() != SQLITE_OK) return erase.rc();
   for (const std::string& key : changes.keys) {
     auto it = values.find(key);
-    int rc = it == values.end() ? WriteKey(erase.get(), key, nullptr)
-                                : WriteKey(upsert.get(), key, &it->second);
+    int rc = it == values.end() ? prefs_sql::WriteKey(erase.get(), key, nullptr)
+                                : prefs_sql::WriteKey(upsert.get(), key, &it->second);
     if (rc != SQLITE_OK) return rc;
   }
   return SQLITE_OK;
 }
 
 void PrefsDatabase::Checkpoint() {
-  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (!db_) return;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+    LogWarning("prefs: could not sync " + file_.string() + " to disk (" + Problem(db_, rc) + ")");
+  }
 }
 
 void PrefsDatabase::Close() {

@@ -4,11 +4,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/log.h"
 
 namespace vz {
+namespace {
+
+// stb names an unknown critical PNG chunk by the chunk's four type bytes, read from the
+// file (and cut short at a zero byte); the log gets words of its own for it instead.
+std::string FailureReason() {
+  const char* given = stbi_failure_reason();
+  const std::string_view reason = given ? given : "";
+  if (reason.size() < 5 || reason.ends_with("PNG chunk not known")) return "an unknown critical PNG chunk";
+  return std::string(reason);
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(pixels)) {
@@ -68,7 +82,7 @@ std::unique_ptr<Texture2D> Texture2D::FromPng(const std::filesystem::path& file)
   int width = 0, height = 0, channels = 0;
   stbi_uc* rows = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (!rows) {
-    LogError(file.string() + ": not a readable picture (" + stbi_failure_reason() + ")");
+    LogError(file.string() + ": not a readable picture (" + FailureReason() + ")");
     return nullptr;
   }
   // The file lists rows top first; flip them so row 0 is the bottom one.

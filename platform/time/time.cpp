@@ -1,6 +1,9 @@
 #include "platform/time/time.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
 
 namespace vz {
 namespace {
@@ -28,7 +31,18 @@ float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(C().realtime); }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::timeScale() { return C().scale; }
-void Time::set_timeScale(float scale) { C().scale = std::max(0.0f, scale); }
+void Time::set_timeScale(float scale) {
+  if (!std::isfinite(scale)) {
+    LogError("time scale " + LogNumber(scale) + " is not a finite number; it stays " + LogNumber(C().scale));
+    return;
+  }
+  if (scale > maximumTimeScale()) {
+    LogError("time scale " + LogNumber(scale) + " is beyond the fastest the game runs; using " +
+             LogNumber(maximumTimeScale()));
+    scale = maximumTimeScale();
+  }
+  C().scale = std::max(0.0f, scale);
+}
 int Time::frameCount() { return C().frames; }
 bool Time::inFixedStep() { return C().inFixed; }
 
@@ -42,7 +56,9 @@ void Time::BeginFrame(float realDelta) {
   c.time += c.delta;
   c.unscaledTime += realDelta;
   c.realtime += realDelta;
-  c.accumulator += c.delta;
+  // Steps beyond the bound are dropped, not owed: the physics then runs slower than the
+  // scaled clock instead of stalling the frame.
+  c.accumulator = std::min(c.accumulator + c.delta, double{kMaxFixedStepsPerFrame} * fixedDeltaTime());
   ++c.frames;
 }
 

@@ -13,8 +13,13 @@ class Time {
   static float fixedDeltaTime() { return 0.02f; }
   static float fixedTime();
   static float maximumDeltaTime() { return 0.1f; }
+  // A frame runs at most this many fixed steps, whatever the time scale.
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+  static float maximumTimeScale() { return 100.0f; }
   static float timeScale();
-  static void set_timeScale(float scale);  // negative is taken as 0
+  // Negative is taken as 0 and above maximumTimeScale as that; a value that is not a
+  // number is refused (logged), the scale stays.
+  static void set_timeScale(float scale);
   static int frameCount();
   static bool inFixedStep();
 

@@ -90,13 +90,25 @@ void InterstitialAdUnit::OnSdkInitialized() {
 
 void InterstitialAdUnit::Load() { AdService::LoadInterstitial(adUnitId); }
 
-vz::Routine InterstitialAdUnit::WaitAndShow() {
-  float wait = Settings().frequencyThreshold;
+float InterstitialAdUnit::TimeTriggerWait() {
   if (autoShow && _isFirstOpen && !_initialDelayOver) {
-    wait = Settings().initialDelay;
     _initialDelayOver = true;
+    return Settings().initialDelay;  // once a run: it cannot repeat every frame
   }
-  co_await vz::seconds(wait);
+  const float threshold = Settings().frequencyThreshold;
+  if (threshold >= kLeastTimeTriggerWait) return threshold;
+  // A skipped request starts the next wait: without a floor it would do so every frame.
+  if (!waitFloorReported_) {
+    waitFloorReported_ = true;
+    vz::LogError("InterstitialSettings: frequencyThreshold " + vz::LogNumber(threshold) +
+                 " is below the least wait of the time trigger; it waits " +
+                 vz::LogNumber(kLeastTimeTriggerWait) + " s");
+  }
+  return kLeastTimeTriggerWait;
+}
+
+vz::Routine InterstitialAdUnit::WaitAndShow() {
+  co_await vz::seconds(TimeTriggerWait());
   Show(kTimeTriggerStart);
 }
 

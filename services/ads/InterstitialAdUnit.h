@@ -38,6 +38,8 @@ class InterstitialAdUnit : public FullScreenAdUnit {
   using Clock = std::chrono::system_clock;
 
   static constexpr const char* kFirstOpenKey = "obrix.ads.is_first_open";
+  // Seconds: the time trigger never waits less, whatever frequencyThreshold holds.
+  static constexpr float kLeastTimeTriggerWait = 1.0f;
 
   SceneTrigger sceneTrigger;
   bool autoShow = false;
@@ -80,8 +82,10 @@ class InterstitialAdUnit : public FullScreenAdUnit {
  private:
   InterstitialSettings& Settings();
   void RestartTimeTrigger();
+  float TimeTriggerWait();
   double SecondsSince(Clock::time_point then);
   bool sceneTriggerSubscribed_ = false;
+  bool waitFloorReported_ = false;
   Lifeline lifeline_;
 };
 

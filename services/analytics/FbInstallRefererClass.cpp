@@ -1,5 +1,6 @@
 #include "services/analytics/FbInstallRefererClass.h"
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 
 namespace Obrix::Analytics {
@@ -23,10 +24,11 @@ const vz::FieldTable<FbInstallRefererClass>& FbInstallRefererClass::Fields() {
 }
 
 std::optional<FbInstallRefererClass> FbInstallRefererClass::FromJson(std::string_view text) {
-  const vz::Json json = vz::Json::parse(text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+  std::string problem;
+  const std::optional<vz::Json> json = vz::ParseJson(text, problem);
+  if (!json || !json->is_object()) return std::nullopt;
   FbInstallRefererClass r;
-  for (const std::string& key : vz::ReadFields(Fields(), json, r)) {
+  for (const std::string& key : vz::ReadFields(Fields(), *json, r)) {
     vz::LogWarning("Attribution: the install referrer's \"" + key + "\" does not fit its field; it is left empty");
   }
   return r;

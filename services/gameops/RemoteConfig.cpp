@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 #include "platform/services/remote_config_service.h"
 #include "services/analytics/JsonText.h"
@@ -32,13 +33,14 @@ std::string AsJsonText(std::string raw) {
 }
 
 void ApplyRemoteValue(VariableGroup& v, const std::string& key, std::string_view field, std::string raw) {
-  const vz::Json value = vz::Json::parse(AsJsonText(std::move(raw)), nullptr, false);
-  if (value.is_discarded()) {
-    vz::LogError("Remote config: the value of \"" + key + "\" is not one JSON value; skipped");
+  std::string problem;
+  const std::optional<vz::Json> value = vz::ParseJson(AsJsonText(std::move(raw)), problem);
+  if (!value) {
+    vz::LogError("Remote config: the value of \"" + key + "\" is not one JSON value (" + problem + "); skipped");
     return;
   }
-  if (v.SetField(field, value) == VariableGroup::FieldWrite::DoesNotFit) {
-    vz::LogError("Remote config: the value of \"" + key + "\" does not fit the field's type; skipped");
+  if (v.SetField(field, *value) == VariableGroup::FieldWrite::DoesNotFit) {
+    vz::LogError("Remote config: the value of \"" + key + "\" does not fit the field's type or range; the asset's value is kept");
   }
 }
 

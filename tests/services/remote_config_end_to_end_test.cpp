@@ -111,4 +111,21 @@ TEST_F(RemoteConfigEndToEnd, AServerThatNeverAnswersLeavesTheAssetValuesAfterThe
   EXPECT_EQ(Interstitial()->ToJson(), interstitialAsset.ToJson());
 }
 
+TEST_F(RemoteConfigEndToEnd, TheUrlsCredentialsAndQueryNeverReachTheLog) {
+  for (const char* document : {R"({"BannerSettings_disabled": true})", "not a document"}) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, document);
+    std::string url = server.url();
+    url.insert(std::string("http://").size(), "player:hunter2@");
+    url += "?token=s3cret";
+    Launch(url);
+    AwaitFetch();
+    Launch(url);  // the next run: from the cache, or fetched again
+    AwaitFetch();
+    const std::string log = vz::TakeCapturedLog();
+    EXPECT_NE(log.find("http://***@127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("/config.json?***"), std::string::npos) << log;
+    for (const char* secret : {"player", "hunter2", "s3cret"}) EXPECT_EQ(log.find(secret), std::string::npos) << log;
+  }
+}
+
 }  // namespace

@@ -195,4 +195,35 @@ TEST_F(RemoteSettings, TheShippedGroupsTakeTheirRemoteKeys) {
   vz::Resources::ClearCache();
 }
 
+// Values that would crash or stall the play are refused by key; the asset's value stays.
+TEST_F(RemoteSettings, ValuesThatWouldBreakThePlayAreRefusedByKey) {
+  const struct {
+    const char* key;
+    const char* value;
+  } hostile[] = {
+      {"VarovazuSettings_expPowers", "[1e20, 400]"},
+      {"VarovazuSettings_expPowers", "[-1e30]"},
+      {"VarovazuSettings_timeSlowValue", "0"},
+      {"VarovazuSettings_timeSlowValue", "-1"},
+      {"VarovazuSettings_timeSlowValue", "1e5"},
+      {"VarovazuSettings_shootDelay", "1e30"},
+  };
+  for (const auto& c : hostile) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    vz::Resources::ClearCache();
+    NewRun(services_test::FileUrl(source_));
+    vz::Json document;
+    document[c.key] = vz::Json::parse(c.value);
+    Activate(document.dump());
+    auto* hammer = vz::Resources::Load<VarovazuSettings>("Settings/VarovazuSettings");
+    const vz::Json asset = hammer->ToJson();
+    vz::TakeCapturedLog();
+    Obrix::GameOps::RemoteConfig::Load(*hammer);
+    EXPECT_EQ(hammer->ToJson(), asset);
+    const std::string log = vz::TakeCapturedLog();
+    EXPECT_NE(log.find(std::string("error: Remote config: the value of \"") + c.key + "\""), std::string::npos) << log;
+  }
+  vz::Resources::ClearCache();
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,27 @@ TEST_F(Animators, ABlendStateMixesItsClipsByAFloat) {
     Frames(1);
     EXPECT_NEAR(ArmAngle(), c.angle, 1e-2f) << "blend " << c.value;
   }
+}
+
+TEST_F(Animators, AValueThatIsNotAFiniteNumberIsLoggedAndTheBlendKeepsItsLastValue) {
+  controller->AddFloat("targetBlend");
+  controller->AddState({.name = "Aim",
+                        .blendParameter = "targetBlend",
+                        .blend = {{-1.0f, Hold("left", -60)}, {1.0f, Hold("right", 60)}}});
+  SetLogCapture(true);
+  for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+    animator->SetFloat("targetBlend", 0.5f);
+    Frames(1);
+    animator->SetFloat("targetBlend", bad);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator->GetFloat("targetBlend"), 0.5f) << bad;
+    EXPECT_NEAR(ArmAngle(), 30.0f, 1e-2f) << bad;
+  }
+  const std::string log = TakeCapturedLog();
+  SetLogCapture(false);
+  EXPECT_NE(log.find("error: Animator 'body': parameter \"targetBlend\" was given a value that is not a finite"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(Animators, ADisabledAnimatorLeavesTheBonesAlone) {

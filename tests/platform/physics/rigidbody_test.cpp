@@ -1,5 +1,10 @@
 #include "physics_fixture.h"
 
+#include <cmath>
+#include <functional>
+
+#include "platform/core/log.h"
+
 namespace vz::test {
 namespace {
 
@@ -224,6 +229,57 @@ TEST_F(RigidbodyTest, AKinematicChildFollowsItsMovingParent) {
   ASSERT_TRUE(Physics::Raycast(expected + Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
   EXPECT_EQ(&hit.collider->gameObject(), hand);
   EXPECT_NEAR(hit.point.y, expected.y + 0.25f, 1e-3f);
+}
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A push that is not a number, or one far beyond the world's scale, is logged and
+// refused or cut; neither the body nor what it hits ends up at a position that is not
+// a number.
+TEST_F(RigidbodyTest, RunawayPushesAreRefusedOrCutAndNeverSpreadNaN) {
+  const float nan = std::nanf("");
+  const float inf = INFINITY;
+  const struct {
+    const char* name;
+    const char* what;
+    std::function<void(Rigidbody&)> push;
+  } cases[] = {
+      {"NaN force", "force", [&](Rigidbody& rb) { rb.AddForce(Vector3(nan, 0, 0)); }},
+      {"huge velocity change", "force", [](Rigidbody& rb) { rb.AddForce(Vector3(1e20f, 0, 0), ForceMode::VelocityChange); }},
+      {"huge impulse", "force", [](Rigidbody& rb) { rb.AddForce(Vector3(3e38f, 3e38f, 0), ForceMode::Impulse); }},
+      {"huge blast", "force",
+       [](Rigidbody& rb) { rb.AddExplosionForce(2.5e18f, rb.position() - Vector3(1, 0, 0), 0, 0, ForceMode::VelocityChange); }},
+      {"infinite velocity", "velocity", [&](Rigidbody& rb) { rb.set_velocity(Vector3(inf, 0, 0)); }},
+      {"NaN torque", "torque", [&](Rigidbody& rb) { rb.AddTorque(Vector3(0, nan, 0)); }},
+      {"NaN spin", "spin", [&](Rigidbody& rb) { rb.set_angularVelocity(Vector3(nan, 0, 0)); }},
+  };
+  SetLogCapture(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    Rigidbody* runner;
+    GameObject* wall;
+    {
+      BuildScope scope;
+      GameObject& go = Make(c.name, Vector3(0, 0, 0));
+      AddBox(go);
+      runner = &AddBody(go);
+      runner->set_useGravity(false);
+      wall = &Make("Wall", Vector3(3, 0, 0));
+      AddBox(*wall);
+      AddBody(*wall).set_useGravity(false);
+    }
+    Steps(1);
+    c.push(*runner);
+    Steps(30);
+    EXPECT_TRUE(Finite(runner->position())) << runner->position().x;
+    EXPECT_TRUE(Finite(runner->velocity()));
+    EXPECT_LE(glm::length(runner->velocity()), 1e4f * 1.001f);
+    EXPECT_TRUE(Finite(wall->transform().position()));
+    const std::string log = TakeCapturedLog();
+    EXPECT_NE(log.find(std::string("error: physics: '") + c.name + "' was given a " + c.what), std::string::npos) << log;
+  }
+  SetLogCapture(false);
 }
 
 TEST_F(RigidbodyTest, AKinematicBodyMovedWithMovePositionPushesWhatItMeets) {

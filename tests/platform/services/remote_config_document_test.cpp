@@ -21,10 +21,32 @@ TEST(RemoteConfigDocument, HoldsEveryValueAsItsRawText) {
 }
 
 TEST(RemoteConfigDocument, RefusesWhatIsNotOneObject) {
-  for (const char* text : {"", "{\"a\":", "[1,2]", "\"text\"", "{} {}"}) {
+  for (const char* text : {"", "{\"a\":", "[1,2]", "\"text\"", "{} {}", "{\"a\": -2e308}"}) {
     std::string error;
     EXPECT_FALSE(ParseRemoteDocument(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+std::string Nested(int levels) {
+  return R"({"G_deep": )" + std::string(static_cast<std::size_t>(levels - 1), '[') +
+         std::string(static_cast<std::size_t>(levels - 1), ']') + "}";
+}
+
+// The values are written back as text and walked by recursive readers: a document nested
+// past the bound is refused before anything is built from it.
+TEST(RemoteConfigDocument, RefusesADocumentNestedPastTheBound) {
+  const struct {
+    int levels;  // the document's object included
+    bool accepted;
+  } cases[] = {{64, true}, {65, false}, {100'000, false}};
+  for (const auto& c : cases) {
+    std::string error;
+    const std::optional<RemoteValues> values = ParseRemoteDocument(Nested(c.levels), error);
+    EXPECT_EQ(values.has_value(), c.accepted) << c.levels;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    }
   }
 }
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <future>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
@@ -137,6 +143,46 @@ TEST_F(RemoteConfigServiceTest, AFailedFetchKeepsTheValuesThatWereActive) {
     EXPECT_FALSE(result.detail.empty()) << failure.what;
     EXPECT_EQ(Service().GetValue("G_a"), "5") << failure.what;
   }
+}
+
+// A pipe as the file source would hold the worker in open() until someone writes to it.
+TEST_F(RemoteConfigServiceTest, AFileSourceThatIsNotAPlainFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(source_.c_str(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const FetchResult result = FetchAndActivate();
+  EXPECT_EQ(result.status, FetchStatus::Failed);
+  EXPECT_NE(result.detail.find("not a plain file"), std::string::npos) << result.detail;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(RemoteConfigServiceTest, AFetchStillUnansweredAtItsTimeoutFailsAndNothingWaitsForIt) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  RemoteConfigService::SetFetcherForTests([released](const std::string&, std::uint64_t) {
+    released.wait();  // a source that never answers and ignores the transfer's limit
+    return FetchedText{true, R"({"G_a": 5})", {}};
+  });
+  Service().SetConfigSettingsAsync({100, 0}, {});
+  const FetchResult result = FetchAndActivate();
+  EXPECT_EQ(result.status, FetchStatus::Failed);
+  EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
+
+  NewRun(FileUrl(source_));  // the next run starts while the worker is still stuck
+  release.set_value();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  main_thread::RunPending();
+  EXPECT_EQ(Service().GetValue("G_a"), std::nullopt) << "the late answer is dropped";
+}
+
+TEST_F(RemoteConfigServiceTest, TheNextStartRemovesTheTemporaryOfAKilledCacheWrite) {
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::filesystem::path orphan = RemoteConfigCacheFile().string() + ".tmp-" + std::to_string(killed);
+  WriteFile(orphan, R"({"url": "half of a cache)");
+  NewRun(FileUrl(source_));
+  Service();
+  EXPECT_FALSE(std::filesystem::exists(orphan));
 }
 
 TEST_F(RemoteConfigServiceTest, OnlyHttpHttpsAndFileUrlsAreFetched) {

@@ -1,6 +1,8 @@
 #include "platform/storage/json_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "tests/platform/storage/temp_dir.h"
@@ -44,13 +46,54 @@ TEST_F(JsonFileTest, AFailedWriteIsLoggedAndLeavesNoTemporaryFile) {
   EXPECT_NE(TakeCapturedLog().find("error: " + folder.string()), std::string::npos);
 }
 
-TEST_F(JsonFileTest, MissingAndMalformedFilesAreLoggedByName) {
-  WriteFile(dir_ / "bad.json", "{\"a\": [1, 2}");
-  for (const char* name : {"absent.json", "bad.json"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(ReadJsonFile(dir_ / name));
-    EXPECT_NE(TakeCapturedLog().find("error: " + (dir_ / name).string()), std::string::npos);
+// The log names the file and what is wrong, never the file's text: it may hold a key.
+TEST_F(JsonFileTest, MissingAndMalformedFilesAreLoggedByNameWithoutTheirText) {
+  const struct {
+    const char* name;
+    const char* text;  // nullptr: no such file
+    const char* problem;
+  } cases[] = {
+      {"absent.json", nullptr, "missing"},
+      {"bad.json", "{\"a\": [1, 2}", "malformed JSON at byte 12"},
+      {"SdkKey.json", "{\"sdkKey\": \"k3y-0123456789abcdefghijklmnopqrstuvwxyz0123456789", "malformed JSON at byte"},
+      {"deep.json", nullptr, "nested deeper than 64 levels"},
+  };
+  WriteFile(dir_ / "deep.json", std::string(100'000, '[') + std::string(100'000, ']'));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text) WriteFile(dir_ / c.name, c.text);
+    EXPECT_FALSE(ReadJsonFile(dir_ / c.name));
+    const std::string log = TakeCapturedLog();
+    EXPECT_NE(log.find("error: " + (dir_ / c.name).string() + ": " + c.problem), std::string::npos) << log;
+    EXPECT_EQ(log.find("k3y-"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[["), std::string::npos) << log;
   }
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A write killed between the temporary file and the rename leaves the temporary behind.
+TEST_F(JsonFileTest, TemporariesOfKilledWritersAreRemovedAndOthersKept) {
+  const fs::path file = dir_ / "remote_config.json";
+  const struct {
+    std::string name;
+    bool kept;
+  } cases[] = {
+      {"remote_config.json.tmp-" + std::to_string(EndedProcess()), false},
+      {"remote_config.json.tmp-" + std::to_string(getpid()), true},  // this process, writing
+      {"remote_config.json.tmp-1", true},                             // a process still running
+      {"remote_config.json.tmp-notes", true},
+      {"other.json.tmp-" + std::to_string(EndedProcess()), true},
+      {"remote_config.json", true},
+  };
+  for (const auto& c : cases) WriteFile(dir_ / c.name, "{}");
+  RemoveOrphanedTemporaries(file);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), c.kept) << c.name;
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "platform/storage/prefs.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <variant>
@@ -253,10 +259,14 @@ std::string DamagedStore(const fs::path& scratch) {
   return bytes;
 }
 
-std::string ForeignDatabase(const fs::path& scratch) {
-  Observer(scratch).Exec("CREATE TABLE prefs (x INTEGER)");
+std::string ForeignDatabase(const fs::path& scratch, const char* table) {
+  Observer(scratch).Exec(table);
   return ReadFile(scratch);
 }
+
+// Our columns, but no key: every row reads, and every upsert fails to prepare.
+constexpr const char* kKeylessTable =
+    "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('levelIndex', 'int', 3)";
 
 TEST_F(PrefsTest, AnUnreadableStoreIsMovedAsideLoggedAndReplaced) {
   struct Case {
@@ -265,10 +275,12 @@ TEST_F(PrefsTest, AnUnreadableStoreIsMovedAsideLoggedAndReplaced) {
   };
   TempDir scratch;
   WriteFile(scratch / "foreign.sqlite", "");
+  WriteFile(scratch / "keyless.sqlite", "");
   const std::vector<Case> cases = {
       {"not a database", std::string(4096, '#')},
       {"damaged page", DamagedStore(scratch / "damaged.sqlite")},
-      {"someone else's table", ForeignDatabase(scratch / "foreign.sqlite")},
+      {"someone else's table", ForeignDatabase(scratch / "foreign.sqlite", "CREATE TABLE prefs (x INTEGER)")},
+      {"our columns without their key", ForeignDatabase(scratch / "keyless.sqlite", kKeylessTable)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,11 +300,183 @@ TEST_F(PrefsTest, AnUnreadableStoreIsMovedAsideLoggedAndReplaced) {
     EXPECT_NE(log.find(aside[0].string()), std::string::npos) << log;
 
     EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("levelIndex"));
     PlayerPrefs::SetInt("new", 1);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("new"), 1);
     EXPECT_EQ(AsideFiles().size(), 1u);
   }
+}
+
+// The table swapped under the open store: the upsert no longer prepares, and that is
+// reported rather than hidden by the delete that still prepares after it.
+TEST_F(PrefsTest, AWriteThatFailsIsReportedAndItsChangesWaitUntilTheyCanBeSaved) {
+  PlayerPrefs::SetInt("kept", 1);
+  PlayerPrefs::EndFrame();
+  Observer file(File());
+  file.Exec("DROP TABLE prefs");
+  file.Exec(kKeylessTable);
+  TakeCapturedLog();
+  PlayerPrefs::SetInt("levelIndex", 4);
+  PlayerPrefs::DeleteKey("kept");
+  for (int frame = 0; frame < 5; ++frame) PlayerPrefs::EndFrame();
+  const std::string log = TakeCapturedLog();
+  EXPECT_NE(log.find("error: prefs: could not save to " + File().string()), std::string::npos) << log;
+  EXPECT_EQ(log.find("could not save"), log.rfind("could not save")) << "reported once: " << log;
+
+  file.Exec("DROP TABLE prefs");
+  file.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID");
+  PlayerPrefs::Save();
+  EXPECT_EQ(file.Query("SELECT value FROM prefs WHERE key = 'levelIndex'"), 4);
+  const std::string after = TakeCapturedLog();
+  EXPECT_NE(after.find("works again"), std::string::npos) << after;
+}
+
+// A store that fails for a reason other than damage.
+
+TEST_F(PrefsTest, AStoreLockedByAnotherProgramIsReadLeftInPlaceAndWrittenOnceFree) {
+  PlayerPrefs::SetInt("levelIndex", 6);
+  PlayerPrefs::Close();
+  Observer other(File());
+  other.Exec("PRAGMA journal_mode=DELETE");  // its lock now keeps out readers too
+  other.Exec("BEGIN EXCLUSIVE");
+  TakeCapturedLog();
+  PlayerPrefs::Open(File());
+  EXPECT_EQ(PlayerPrefs::GetInt("levelIndex"), 6);
+  const std::string log = TakeCapturedLog();
+  EXPECT_NE(log.find("error: prefs: the store " + File().string() + " can be read but not written (database is locked)"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(AsideFiles().empty());
+
+  PlayerPrefs::SetInt("levelIndex", 7);
+  PlayerPrefs::EndFrame();
+  other.Exec("COMMIT");
+  PlayerPrefs::Save();
+  EXPECT_EQ(other.Query("SELECT value FROM prefs WHERE key = 'levelIndex'"), 7);
+}
+
+// A file one may not read, and a folder one may not write; a full disk at start. Each
+// runs in a child process: as root it becomes nobody, since root reads any file.
+class PrefsAccessTest : public PrefsTest {
+ protected:
+  void SetUp() override {
+    PrefsTest::SetUp();
+    PlayerPrefs::SetInt("levelIndex", 5);
+    PlayerPrefs::SetString("glassesName", "round");
+    PlayerPrefs::Close();  // the child must not inherit an open connection
+    stored_ = ReadFile(File());
+  }
+  void TearDown() override {
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    PrefsTest::TearDown();
+  }
+  // `body` returns what went wrong, or nothing.
+  std::string InChild(const std::function<std::string()>& body) {
+    const bool root = ::getuid() == 0;
+    if (root) {
+      fs::permissions(dir_.path().parent_path(), fs::perms::owner_all | fs::perms::others_exec);
+      for (const fs::path& p : {dir_.path(), File()}) EXPECT_EQ(::chown(p.c_str(), kNobody, kNobody), 0);
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      std::string verdict = root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ? "cannot become nobody" : "";
+      if (verdict.empty()) {
+        SetLogCapture(true);
+        verdict = body();
+      }
+      [[maybe_unused]] ssize_t written = ::write(fds[1], verdict.data(), verdict.size());
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string verdict;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) verdict.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "the child did not end normally";
+    return verdict;
+  }
+  static std::string Expect(bool holds, const std::string& what) { return holds ? "" : what + "\n"; }
+
+  static constexpr uid_t kNobody = 65534;
+  std::string stored_;
+};
+
+TEST_F(PrefsAccessTest, AStoreOneMayNotReadIsLeftAsItIsAndNotMovedAside) {
+  fs::permissions(File(), fs::perms::none);
+  const std::string verdict = InChild([this] {
+    PlayerPrefs::Open(File());
+    const std::string log = TakeCapturedLog();
+    PlayerPrefs::SetInt("levelIndex", 0);
+    PlayerPrefs::Close();
+    return Expect(log.find("cannot open the store " + File().string() + " (unable to open database file: " +
+                           "Permission denied); the file is left as it is") != std::string::npos,
+                  "log: " + log) +
+           Expect(AsideFiles().empty(), "moved aside");
+  });
+  EXPECT_EQ(verdict, "");
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(File()), stored_);
+}
+
+TEST_F(PrefsAccessTest, AReadOnlyFolderStillLoadsTheStoreAndSavesOnceItIsWritable) {
+  const std::string verdict = InChild([this] {
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    PlayerPrefs::Open(File());
+    std::string wrong = Expect(PlayerPrefs::GetInt("levelIndex") == 5, "not loaded") +
+                        Expect(PlayerPrefs::GetString("glassesName") == "round", "not loaded");
+    const std::string log = TakeCapturedLog();
+    wrong += Expect(log.find("the store " + File().string() + " can be read but not written") != std::string::npos,
+                    "log: " + log);
+    PlayerPrefs::SetInt("levelIndex", 6);
+    PlayerPrefs::EndFrame();
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(File());
+    return wrong + Expect(PlayerPrefs::GetInt("levelIndex") == 6, "not saved once writable");
+  });
+  EXPECT_EQ(verdict, "");
+}
+
+TEST_F(PrefsAccessTest, AFullDiskAtStartStillLoadsTheStoreAndSavesOnceThereIsRoom) {
+  const std::string verdict = InChild([this] {
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(stored_.size()), limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);  // no file may grow past the store as it is
+    PlayerPrefs::Open(File());
+    std::string wrong = Expect(PlayerPrefs::GetInt("levelIndex") == 5, "not loaded");
+    PlayerPrefs::SetInt("levelIndex", 6);
+    for (int frame = 0; frame < 3; ++frame) PlayerPrefs::EndFrame();
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(File());
+    return wrong + Expect(PlayerPrefs::GetInt("levelIndex") == 6, "not saved once there was room") +
+           Expect(AsideFiles().empty(), "moved aside");
+  });
+  EXPECT_EQ(verdict, "");
+}
+
+// One commit a frame must not grow the write-ahead log toward a full disk.
+TEST_F(PrefsTest, TheWriteAheadLogStaysSmallOverALongPlay) {
+  const fs::path log = File().string() + "-wal";
+  std::uintmax_t largest = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    PlayerPrefs::SetInt("point", frame);
+    PlayerPrefs::EndFrame();
+    if (fs::exists(log)) largest = std::max(largest, fs::file_size(log));
+  }
+  EXPECT_LT(largest, 1024u * 1024u);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("point"), 1499);
 }
 
 TEST_F(PrefsTest, AStoredRowThatFitsNoTypeIsNamedAndSkipped) {

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using storage_test::TempDir;
+using storage_test::ReadFile;
 using storage_test::WriteFile;
 
 struct Palette : DataAsset {
@@ -190,14 +191,33 @@ TEST_F(ResourcesTest, ATextureReadsFromTheLowerLeft) {
   EXPECT_EQ(Resources::LoadTexture("Pictures/Level 1"), picture);
 }
 
+// The log names the picture and the fault in the loader's words, never bytes of the file.
 TEST_F(ResourcesTest, AMissingOrBrokenTextureIsALoggedNull) {
   WriteFile(assets_ / "Pictures/broken.png", "not a png at all");
-  for (const char* path : {"Pictures/absent", "Pictures/broken"}) {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(Resources::LoadTexture(path), nullptr);
+  Png("Pictures/good", 1, 1, {Color32{1, 2, 3, 255}});
+  const std::string good = ReadFile(assets_ / "Pictures/good.png");
+  const std::size_t afterHeader = 8 + 25;  // the signature and the header chunk
+  const auto withChunk = [&](const std::string& type) {  // an empty chunk of an unknown critical type
+    return good.substr(0, afterHeader) + std::string(4, '\0') + type + std::string(4, '\0') + good.substr(afterHeader);
+  };
+  WriteFile(assets_ / "Pictures/chunk.png", withChunk("SeCr"));
+  WriteFile(assets_ / "Pictures/short chunk.png", withChunk(std::string("Se\0r", 4)));
+  const struct {
+    const char* path;
+    const char* fault;
+  } cases[] = {
+      {"Pictures/absent", "missing"},
+      {"Pictures/broken", "not a readable picture (unknown image type)"},
+      {"Pictures/chunk", "not a readable picture (an unknown critical PNG chunk)"},
+      {"Pictures/short chunk", "not a readable picture (an unknown critical PNG chunk)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Resources::LoadTexture(c.path), nullptr);
     const std::string log = TakeCapturedLog();
-    EXPECT_NE(log.find("error: "), std::string::npos) << log;
-    EXPECT_NE(log.find(path), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("error: ")), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(c.path) + ".png: " + c.fault), std::string::npos) << log;
+    EXPECT_EQ(log.find("Se"), std::string::npos) << log;
   }
 }
 

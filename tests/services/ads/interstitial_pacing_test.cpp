@@ -119,6 +119,28 @@ TEST_F(InterstitialPacingTest, DisabledSkipsEveryRequestAndTheTimerKeepsCycling)
   EXPECT_FALSE(AdService::IsFullScreenAdShowing());
 }
 
+// A threshold of nothing, with a rule that skips every request, must not start a new
+// wait (and raise an event) every frame.
+class TimeTriggerFloor : public ads_test::InterstitialRun, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TimeTriggerFloor, TheTimeTriggerWaitsAtLeastASecondWhateverTheThreshold) {
+  NotFirstRun();
+  settings.disabled = true;
+  settings.frequencyThreshold = GetParam();
+  unit.autoShow = true;
+  Begin();
+  Seconds(10);
+  EXPECT_GE(Count("skipped", "TIME_TRIGGER_START"), 9);
+  EXPECT_LE(Count("skipped", "TIME_TRIGGER_START"), 11);
+  const std::string log = vz::TakeCapturedLog();
+  const std::string line = "error: InterstitialSettings: frequencyThreshold " + vz::LogNumber(GetParam()) +
+                           " is below the least wait of the time trigger; it waits 1 s";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line), log.rfind(line)) << "logged once: " << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, TimeTriggerFloor, ::testing::Values(0.0f, -30.0f, 0.001f));
+
 TEST_F(InterstitialPacingTest, TheFirstRunWaitsTheInitialDelayThenTheThreshold) {
   settings.initialDelay = 60;
   settings.frequencyThreshold = 30;
