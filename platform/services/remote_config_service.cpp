@@ -148,6 +148,7 @@ bool RemoteConfigService::CacheIsFresh() const {
 void RemoteConfigService::StartWorker() {
   const unsigned fetch = ++fetch_;
   const std::uint64_t timeout = settings_.fetchTimeoutInMilliseconds;
+  PrepareFetching();
   try {
     std::thread([url = url_, timeout, fetch, link = workers_, fetcher = Fetcher()] {
       FetchedText fetched = fetcher(url, timeout);

@@ -3,16 +3,48 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
 namespace vz::services {
 namespace {
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Transfers under way on worker threads. The process's exit tears down libcurl's TLS
+// library while a worker may still be inside it, so the exit gives them a moment first.
+struct InFlight {
+  std::mutex mutex;
+  std::condition_variable settled;
+  int count = 0;
+};
+InFlight& Transfers() {
+  static auto* transfers = new InFlight;  // never destroyed: workers may outlive statics
+  return *transfers;
 }
+constexpr std::chrono::milliseconds kExitGrace{250};
+
+void WaitBrieflyForTransfers() {
+  InFlight& t = Transfers();
+  std::unique_lock lock(t.mutex);
+  t.settled.wait_for(lock, kExitGrace, [&] { return t.count == 0; });
+}
+
+class TransferInFlight {
+ public:
+  TransferInFlight() {
+    std::lock_guard lock(Transfers().mutex);
+    ++Transfers().count;
+  }
+  ~TransferInFlight() {
+    std::lock_guard lock(Transfers().mutex);
+    --Transfers().count;
+    Transfers().settled.notify_all();
+  }
+  TransferInFlight(const TransferInFlight&) = delete;
+  TransferInFlight& operator=(const TransferInFlight&) = delete;
+};
 
 struct Body {
   std::string text;
@@ -65,8 +97,18 @@ bool IsPlainFileOrNoFile(const std::string& url) {
 
 }  // namespace
 
+void PrepareFetching() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Registered after libcurl's own exit handlers, so it runs before them.
+    std::atexit(WaitBrieflyForTransfers);
+  });
+}
+
 FetchedText FetchUrl(const std::string& url, std::uint64_t timeoutMilliseconds) {
-  InitCurlOnce();
+  PrepareFetching();
+  TransferInFlight inFlight;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {false, {}, "libcurl could not start a transfer"};
   if (!IsPlainFileOrNoFile(url)) return {false, {}, "the file source is not a plain file (a pipe or a device?)"};

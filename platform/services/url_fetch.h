@@ -15,6 +15,10 @@ struct FetchedText {
 
 inline constexpr std::size_t kMaxFetchedBytes = 1 << 20;
 
+// Sets libcurl up; call it on the main thread before the first worker starts a fetch
+// (FetchUrl calls it too, for callers without workers).
+void PrepareFetching();
+
 FetchedText FetchUrl(const std::string& url, std::uint64_t timeoutMilliseconds);
 
 }  // namespace vz::services
