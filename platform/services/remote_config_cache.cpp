@@ -1,7 +1,12 @@
 #include "platform/services/remote_config_cache.h"
 
+#include <openssl/evp.h>
+
+#include <cstdio>
+
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/services/redacted_url.h"
 #include "platform/storage/json_file.h"
 
 namespace vz::services {
@@ -9,14 +14,14 @@ namespace {
 
 std::optional<ActivatedConfig> FromJson(const Json& json) {
   if (!json.is_object()) return std::nullopt;
-  auto url = json.find("url");
+  auto source = json.find("source");
   auto time = json.find("fetchTimeMs");
   auto values = json.find("values");
-  if (url == json.end() || !url->is_string() || time == json.end() || !time->is_number_integer() ||
+  if (source == json.end() || !source->is_string() || time == json.end() || !time->is_number_integer() ||
       values == json.end() || !values->is_object()) {
     return std::nullopt;
   }
-  ActivatedConfig config{url->get<std::string>(), time->get<std::int64_t>(), {}};
+  ActivatedConfig config{source->get<std::string>(), time->get<std::int64_t>(), {}};
   for (const auto& [key, value] : values->items()) {
     if (!value.is_string()) return std::nullopt;
     config.values[key] = value.get<std::string>();
@@ -24,7 +29,22 @@ std::optional<ActivatedConfig> FromJson(const Json& json) {
   return config;
 }
 
+std::string Sha256Hex(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) return "unavailable";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    char byte[3];
+    std::snprintf(byte, sizeof byte, "%02x", digest[i]);
+    hex += byte;
+  }
+  return hex;
+}
+
 }  // namespace
+
+std::string SourceKey(std::string_view url) { return RedactedUrl(url) + " sha256:" + Sha256Hex(url); }
 
 std::filesystem::path RemoteConfigCacheFile() { return paths::DataDir() / "remote_config.json"; }
 
@@ -42,7 +62,7 @@ bool WriteActivatedConfig(const std::filesystem::path& file, const ActivatedConf
   Json values = Json::object();
   for (const auto& [key, value] : config.values) values[key] = value;
   Json json = Json::object();
-  json["url"] = config.url;
+  json["source"] = config.source;
   json["fetchTimeMs"] = config.fetchTimeMs;
   json["values"] = std::move(values);
   return WriteJsonFile(file, json);

@@ -104,7 +104,7 @@ void RemoteConfigService::Start() {
   url_ = UrlSetting();
   if (url_.empty()) return;
   cache_ = ReadActivatedConfig(RemoteConfigCacheFile());
-  if (cache_ && cache_->url != url_) cache_.reset();
+  if (cache_ && cache_->source != SourceKey(url_)) cache_.reset();
   if (cache_) active_ = cache_->values;
 }
 
@@ -198,7 +198,7 @@ FetchResult RemoteConfigService::Activate(bool ok, std::string body, std::string
     return {FetchStatus::Failed, RedactedUrl(url_) + ": " + error};
   }
   active_ = *values;
-  cache_ = ActivatedConfig{url_, NowMs(), std::move(*values)};
+  cache_ = ActivatedConfig{SourceKey(url_), NowMs(), std::move(*values)};
   WriteActivatedConfig(RemoteConfigCacheFile(), *cache_);
   const std::size_t count = active_.size();
   return {FetchStatus::Fetched, std::to_string(count) + (count == 1 ? " key" : " keys") + " from " + RedactedUrl(url_)};

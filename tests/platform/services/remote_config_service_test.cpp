@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <thread>
 
@@ -107,7 +109,7 @@ TEST_F(RemoteConfigServiceTest, ANextRunWithinTheIntervalStartsWithTheCachedValu
 }
 
 TEST_F(RemoteConfigServiceTest, OnceTheIntervalHasPassedTheSourceIsFetchedAgain) {
-  WriteActivatedConfig(RemoteConfigCacheFile(), {FileUrl(source_), NowMs() - 1'800'001, {{"G_a", "5"}}});
+  WriteActivatedConfig(RemoteConfigCacheFile(), {SourceKey(FileUrl(source_)), NowMs() - 1'800'001, {{"G_a", "5"}}});
   Serve(R"({"G_a": 6})");
 
   NewRun(FileUrl(source_));
@@ -118,9 +120,25 @@ TEST_F(RemoteConfigServiceTest, OnceTheIntervalHasPassedTheSourceIsFetchedAgain)
 }
 
 TEST_F(RemoteConfigServiceTest, ACacheOfAnotherSourceIsIgnored) {
-  WriteActivatedConfig(RemoteConfigCacheFile(), {"file:///elsewhere.json", NowMs(), {{"G_a", "5"}}});
+  WriteActivatedConfig(RemoteConfigCacheFile(), {SourceKey("file:///elsewhere.json"), NowMs(), {{"G_a", "5"}}});
   NewRun(FileUrl(source_));
   EXPECT_EQ(Service().GetValue("G_a"), std::nullopt);
+}
+
+// The cache lives on disk beside the player's progress: a credential in the source URL
+// must not be kept there, yet two sources that differ only in one still differ.
+TEST_F(RemoteConfigServiceTest, TheCacheKeepsNoCredentialOfItsSource) {
+  const std::string url = "https://player:hunter2@config.example/remote.json?token=s3cret#frag";
+  WriteActivatedConfig(RemoteConfigCacheFile(), {SourceKey(url), NowMs(), {{"G_a", "5"}}});
+  std::ifstream in(RemoteConfigCacheFile());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* secret : {"player", "hunter2", "s3cret", "frag"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in " << text;
+  }
+  EXPECT_NE(text.find("config.example/remote.json"), std::string::npos) << "the source stays recognisable";
+  EXPECT_NE(SourceKey(url), SourceKey("https://player:hunter2@config.example/remote.json?token=other"));
+  ASSERT_TRUE(ReadActivatedConfig(RemoteConfigCacheFile()));
+  EXPECT_EQ(ReadActivatedConfig(RemoteConfigCacheFile())->source, SourceKey(url));
 }
 
 TEST_F(RemoteConfigServiceTest, AFailedFetchKeepsTheValuesThatWereActive) {
