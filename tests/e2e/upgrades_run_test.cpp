@@ -29,19 +29,6 @@ class UpgradeRunTest : public GameTest {
     vz::Destroy(&go);
     return done;
   }
-  // The application closed and opened again on the same data directory.
-  void Restart() {
-    vz::PlayerPrefs::Save();
-    vz::World::Reset();
-    vz::PlayerPrefs::Close();
-    vz::SceneManager::ClearRegistry();
-    vz::Resources::ClearCache();
-    vz::Time::Reset();
-    Globals::ResetForTests();
-    vz::PlayerPrefs::Open(dataDir / "prefs.sqlite");
-    scenes::RegisterAll();
-    vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
-  }
   // "name:index" of the level events, in the order they were written.
   std::vector<std::string> LevelEvents() {
     std::vector<std::string> out;
@@ -79,7 +66,7 @@ TEST_F(UpgradeRunTest, ThreeLevelsAreWonWithUpgradesAndTheNextRunStartsAtTheFour
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_started:0", "level_completed:0", "level_started:1",
                                                      "level_completed:1", "level_started:2", "level_completed:2"}));
 
-  Restart();
+  game->Relaunch();
   std::vector<varovazu::LevelReport> next;
   ASSERT_TRUE(Play(1, next));
   ASSERT_EQ(next.size(), 1u);

@@ -16,6 +16,8 @@
 
 namespace test_support {
 
+inline constexpr const char* kPrefsFile = "prefs.db";
+
 inline void ResetGame(unsigned seed, const std::filesystem::path& dataDir) {
   vz::World::Reset();
   vz::SceneManager::ClearRegistry();
@@ -24,7 +26,7 @@ inline void ResetGame(unsigned seed, const std::filesystem::path& dataDir) {
   Globals::ResetForTests();
   ZervEvents::ClearAll();
   vz::paths::SetDataDir(dataDir);
-  vz::PlayerPrefs::Open(dataDir / "prefs.db");
+  vz::PlayerPrefs::Open(dataDir / kPrefsFile);
   vz::PlayerPrefs::DeleteAll();
   vz::SetLogCapture(true);
 }
