@@ -51,6 +51,7 @@ void BuildGameScene() {
 
   HeroOptions heroOptions;
   heroOptions.feet = layout::kHeroStart;
+  heroOptions.floorY = layout::kFloorY;
   heroOptions.settings = settings;
   HeroParts hero = BuildHero(nullptr, heroOptions);
 
