@@ -59,7 +59,7 @@ std::unique_ptr<vz::WindowDisplay> OpenDisplay(const CommandLine& o) {
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+int RunGame(const CommandLine& o, const std::function<void()>& beforeLoop) {
   if (o.help) {
     std::cout << UsageText();
     return 0;
@@ -88,6 +88,7 @@ int RunGame(const CommandLine& o) {
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
   if (o.autoplay > 0) StartAutoplay(o.autoplay);
+  if (beforeLoop) beforeLoop();
   int status = vz::Application::Run(run, display.get());
   vz::World::Reset();  // every object's destroy step, while the engine modules still stand
   vz::Window::Close();
