@@ -40,10 +40,14 @@ inline constexpr vz::Vector3 kStartPadSize{2.6f, 0.65f, 2.6f};
 inline constexpr float kStartPadTop = kFloorY + kStartPadSize.y;
 inline constexpr vz::Vector3 kHeroStart{kPlayMidX, kStartPadTop, 0.0f};
 
+// The character chosen in the store stands on the floor beside the hero's pad, a little
+// toward the camera, clear of the obstacles' pillars.
+inline constexpr vz::Vector3 kStoreModelAt{kPlayMidX + 3.3f, kFloorY, -1.6f};
+
 // The fixed camera of the start panel, before the camera rig takes over: the building
 // and the hero in the open band between the top bar and the start panel's texts.
-inline constexpr vz::Vector3 kCameraPosition{kPlayMidX, -1.5f, -45.0f};
-inline constexpr vz::Vector3 kCameraLookAt{kPlayMidX, -1.5f, 0.0f};
+inline constexpr vz::Vector3 kCameraPosition{kPlayMidX, -1.8f, -45.0f};
+inline constexpr vz::Vector3 kCameraLookAt{kPlayMidX, -1.8f, 0.0f};
 
 // Canvas units at the bottom of the screen that the advertising banner covers.
 inline constexpr float kBannerStrip = 150.0f;
