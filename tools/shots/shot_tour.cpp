@@ -20,6 +20,7 @@
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
 namespace shots {
@@ -122,7 +123,19 @@ void ShotTour::Start() {
   // A player who has come back a few times: both big offers are due at low stamina.
   vz::PlayerPrefs::SetInt("goldenHammerInt", WarningImageController::kGoldenHammerGate);
   vz::PlayerPrefs::SetInt("staminaInt", WarningImageController::kEndlessStaminaGate);
+  StartCoroutine(CloseAdvertisements());
   StartCoroutine(Tour());
+}
+
+// A player sits through each advertisement and taps its close button.
+vz::Routine ShotTour::CloseAdvertisements() {
+  while (true) {
+    co_await vz::until([] { return vz::ads::AdService::CloseButtonOnScreen() != nullptr; });
+    if (vz::ads::AdService::CloseButtonOnScreen()) {
+      co_await Tap(Centre(*vz::ads::AdService::CloseButtonOnScreen()->GetComponent<vz::RectTransform>()));
+    }
+    co_await vz::realtime(0.5f);
+  }
 }
 
 void ShotTour::Shot(const std::string& name) {
@@ -169,10 +182,13 @@ vz::Routine ShotTour::Tour() {
   co_await vz::until([] { return !AdOnScreen(); });
   co_await vz::realtime(1.5f);
   Shot("start");
-  co_await Menus();
-  co_await Store();
+  // The first play shows the tutorial; the menus come on the retry's start screen.
   co_await Play();
   co_await Offers();
+  co_await vz::until(LevelStands);
+  co_await vz::realtime(1.0f);
+  co_await Menus();
+  co_await Store();
   co_await Win();
   std::printf("%zu pictures in %s\n", written.size(), folder.c_str());
   for (const std::string& miss : missed) std::printf("missed: %s\n", miss.c_str());
@@ -224,7 +240,8 @@ vz::Routine ShotTour::Throw() {
 
 vz::Routine ShotTour::Play() {
   co_await Tap(ScreenAt(0.5f, 0.55f));
-  co_await vz::realtime(1.2f);
+  co_await vz::realtime(1.6f);
+  Shot("tutorial");
   co_await Throw();
   co_await vz::seconds(0.5f);
   Shot("aim");

@@ -23,6 +23,7 @@ class ShotTour : public vz::Component {
 
  private:
   vz::Routine Tour();
+  vz::Routine CloseAdvertisements();
   vz::Routine Menus();
   vz::Routine Store();
   vz::Routine Play();
