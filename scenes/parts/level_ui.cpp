@@ -92,17 +92,19 @@ vz::Text& TopBar(vz::RectTransform& canvas, GameManager& gm) {
 }
 
 // The coin on the left; the total fills the rest of the chip and shrinks to fit, so no
-// total covers the coin.
+// total covers the coin. Both pulse about their middles, away from each other.
 void Wallet(vz::RectTransform& canvas) {
-  constexpr float kCoin = 84.0f, kPad = 10.0f;
+  constexpr float kCoin = 84.0f, kPad = 10.0f, kGap = 16.0f;
   const vz::Vector2 size{320, 100};
   vz::Image& chip = ui::RoundedPanel("Wallet", canvas, {ui::kTopRight, {-30, -40}, size}, Color(0, 0, 0, 0.35f), 50);
-  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {{0.0f, 0.5f}, {kPad, 0}, {kCoin, kCoin}},
+  const float coinX = -size.x * 0.5f + kPad + kCoin * 0.5f;
+  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}},
                               Color::White());
   coin.sprite = reward_art::Coin();
   coin.raycastTarget = false;
-  const float textWidth = size.x - kCoin - 3 * kPad - 14;
-  vz::Text& total = ui::Label("Points", chip.rectTransform(), {{1.0f, 0.5f}, {-kPad - 14, 0}, {textWidth, 90}}, "$0",
+  const float textLeft = kPad + kCoin + kGap, textWidth = size.x - textLeft - 2 * kPad;
+  vz::Text& total = ui::Label("Points", chip.rectTransform(),
+                              {ui::kCentre, {-size.x * 0.5f + textLeft + textWidth * 0.5f, 0}, {textWidth, 90}}, "$0",
                               60, Color::White(), vz::TextAlignment::Center);
   total.enableWordWrapping = false;
   total.enableAutoSizing = true;

@@ -18,6 +18,7 @@
 #include "scenes/parts/layout.h"
 #include "scenes/parts/materials.h"
 #include "scenes/parts/palette.h"
+#include "scenes/parts/reward_art.h"
 #include "scenes/parts/store_art.h"
 #include "scenes/parts/store_effects.h"
 #include "scenes/parts/ui_kit.h"
@@ -201,7 +202,8 @@ void NewTab(vz::RectTransform& panel, vz::GameObject& managers, vz::RectTransfor
   free.onClick.Add(&fresh, &NewPanelManager::freeMoneyButton);
   fresh.getfreeButton = free.GetComponent<vz::RectTransform>();
   vz::Image& coin =
-      ui::RoundedPanel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, kGold, 28);
+      ui::Panel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, Color::White());
+  coin.sprite = reward_art::Coin();
   coin.raycastTarget = false;
   fresh.moneyIconFirstPoint = &coin;
   fresh.moneyTargetIcon = &coinTarget;
@@ -282,7 +284,8 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   ui::Title("Title", panel, {ui::kTop, {0, -60}, {900, 110}}, "CHARACTERS", 88, kGold, kGoldDeep);
   vz::Image& window = ui::RoundedPanel("Window", panel, {ui::kBottom, {0, 170}, {1000, 1000}}, kWindow, 60);
   vz::RectTransform& w = window.rectTransform();
-  vz::Image& coinTarget = ui::RoundedPanel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, kGold, 40);
+  vz::Image& coinTarget = ui::Panel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, Color::White());
+  coinTarget.sprite = reward_art::Coin();
   coinTarget.raycastTarget = false;
 
   vz::GameObject& managers = panel.gameObject();

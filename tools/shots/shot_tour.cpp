@@ -295,7 +295,7 @@ vz::Routine ShotTour::Win() {
     GameManager* gm = GameManager::Instance();
     return gm && Active(gm->levelProcessPanel);
   };
-  co_await ShotWhen("success", success, 1.0f, 200.0f);
+  co_await ShotWhen("success", success, 2.5f, 200.0f);
   co_await ShotWhen("bonus-panel", bonus, 1.0f, 20.0f);
   co_await ShotWhen("reward", RewardScreen, 0.3f, 30.0f);
   co_await ShotWhen("map", MapShows, 1.5f, 30.0f);
