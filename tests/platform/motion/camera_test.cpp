@@ -44,6 +44,12 @@ class Cameras : public MotionTest {
   }
 
   Vector3 Filmed() const { return brain->transform().position(); }
+
+  // Something for a camera to follow.
+  static GameObject& Target() {
+    BuildScope scope;
+    return CreateGameObject("hero");
+  }
 };
 
 TEST_F(Cameras, TheHighestPriorityIsLiveFromTheFirstFrameWithoutABlend) {
@@ -104,11 +110,7 @@ TEST_F(Cameras, ASwitchDuringABlendBlendsOnFromThePoseOnScreen) {
 }
 
 TEST_F(Cameras, FollowKeepsItsOffsetWithDampingAndLookAtTurnsTheCamera) {
-  GameObject* hero = nullptr;
-  {
-    BuildScope scope;
-    hero = &CreateGameObject("hero");
-  }
+  GameObject* hero = &Target();
   left->follow = &hero->transform();
   left->followOffset = Vector3(0, 3, -10);
   left->followDamping = Vector3(1, 0, 0);  // damped along x only
@@ -125,11 +127,7 @@ TEST_F(Cameras, FollowKeepsItsOffsetWithDampingAndLookAtTurnsTheCamera) {
 }
 
 TEST_F(Cameras, AConfinedFollowStopsAtItsBoundsAndFollowsAgainInside) {
-  GameObject* hero = nullptr;
-  {
-    BuildScope scope;
-    hero = &CreateGameObject("hero");
-  }
+  GameObject* hero = &Target();
   left->follow = &hero->transform();
   left->followOffset = Vector3(2, 0, -10);
   left->followDamping = Vector3(0.0f);
@@ -148,11 +146,7 @@ TEST_F(Cameras, AConfinedFollowStopsAtItsBoundsAndFollowsAgainInside) {
 }
 
 TEST_F(Cameras, ClearedTargetsLeaveTheCameraWhereItStopped) {
-  GameObject* hero = nullptr;
-  {
-    BuildScope scope;
-    hero = &CreateGameObject("hero");
-  }
+  GameObject* hero = &Target();
   left->follow = &hero->transform();
   left->followDamping = Vector3(0.0f);
   Frames(1);
