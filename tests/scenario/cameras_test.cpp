@@ -10,15 +10,15 @@ namespace {
 TEST(ScenarioCameras, TheBuildingStaysOnScreenWhereverTheThrowsGoAndTheHammerShowsAtRest) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  play::StartLevel(game);
+  ASSERT_TRUE(scenario_play::StartLevel(game));
   int frames = 0, withoutBuilding = 0, stillHammerOffScreen = 0;
   auto watch = [&] {
     ++frames;
-    if (play::StandingBricksOnScreen() == 0) ++withoutBuilding;
-    vz::Rigidbody* body = play::HammerBody(game);
-    VarovazuMovement* m = play::Movement(game);
+    if (scenario_play::StandingBricksOnScreen() == 0) ++withoutBuilding;
+    vz::Rigidbody* body = scenario_play::HammerBody(game);
+    VarovazuMovement* m = scenario_play::Movement(game);
     if (body && m && !m->isCatch && !m->hammerCollActive && vz::vec3::Magnitude(body->velocity()) < 0.05f &&
-        !play::InView(play::HammerHead(game))) {
+        !scenario_play::InView(scenario_play::HammerHead(game))) {
       ++stillHammerOffScreen;
     }
     return false;
@@ -27,7 +27,7 @@ TEST(ScenarioCameras, TheBuildingStaysOnScreenWhereverTheThrowsGoAndTheHammerSho
   const vz::Vector2 throws[] = {{-1, 0}, {1, 0}, {-1, 0.4f}, {1, 0.4f}, {0, 1}, {-1, -0.3f}, {1, -0.3f}};
   for (const vz::Vector2& direction : throws) {
     SCOPED_TRACE("throw toward " + std::to_string(direction.x) + ", " + std::to_string(direction.y));
-    play::Aim(game, direction);
+    scenario_play::Aim(game, direction);
     game.Release();
     EXPECT_FALSE(game.RunUntil(watch, 4.0f));  // watches every frame for 4 s
   }

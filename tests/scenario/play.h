@@ -1,12 +1,16 @@
 #pragma once
-// A player's moves in the level for the scenario suites: the start tap, an aim and a
-// throw with the pointer at screen points, and what the tests look at in the scene (the
-// hammer, the hero's pelvis, the standing bricks, what the main camera shows).
-#include <string>
+// A player's moves in the real game scene, on the scenario kit: the start tap, an aim
+// and a throw with the pointer at screen points, a throw that hits nothing, and a level
+// lost by using up its throws and giving up; and what the suites look at in the scene
+// (the hammer, the hero's pelvis, the standing bricks, what the main camera shows).
+#include <gtest/gtest.h>
+
 #include <vector>
 
+#include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/level/BoxContainer.h"
+#include "gameplay/settings/VarovazuSettings.h"
 #include "gameplay/ui/PointerPlacement.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
@@ -15,9 +19,53 @@
 #include "platform/render/screen.h"
 #include "tests/support/scenario.h"
 
-namespace play {
+namespace scenario_play {
 
-inline VarovazuMovement* Movement(scenario::Game& game) { return game.Get<VarovazuMovement>(); }
+
+inline constexpr const char* kGiveUp = "Out Of Stamina Panel/No Thanks";
+
+inline VarovazuMovement* Movement(const scenario::Game& game) { return game.Get<VarovazuMovement>(); }
+
+// The tap on the start panel; pointer input reaches the throw a frame after the start.
+inline bool StartLevel(scenario::Game& game) {
+  if (!game.Click("Start Panel")) return false;
+  game.Frames(2);
+  return true;
+}
+
+// Where a press starts an aim: below the middle of the screen, clear of the interface.
+inline vz::Vector2 AimStart(const scenario::Game& game) {
+  const vz::Vector2 c = game.ScreenCentre();
+  return {c.x, c.y * 0.7f};
+}
+
+// Press, drag toward the floor and release: a throw that knocks nothing off. Returns
+// once the hammer has been thrown and has had a second to land.
+inline bool ThrowAtTheFloor(scenario::Game& game) {
+  VarovazuMovement* m = Movement(game);
+  if (!m) return false;
+  const int before = m->throwCount;
+  const vz::Vector2 from = AimStart(game);
+  game.Press(from);
+  game.Drag(from, {from.x + 40, from.y - 90}, 6);
+  game.Release();
+  if (!game.RunUntil([m, before] { return !m->_isSlowed && m->throwCount != before; }, 3.0f)) return false;
+  return game.GameSeconds(1.0f);
+}
+
+// Every throw the stamina allows, then the out-of-stamina panel's "give up" once it shows.
+inline bool LoseTheLevel(scenario::Game& game) {
+  VarovazuMovement* m = Movement(game);
+  if (!m || !m->_s) return false;
+  const int allowed = hammer_tables::At(m->_s->staminas, m->_s->staminaIndex, "staminas", "staminaIndex", 1);
+  while (m->throwCount < allowed) {
+    if (!ThrowAtTheFloor(game)) return false;
+  }
+  if (!game.RunUntil([&game] { return game.Clickable(kGiveUp) != nullptr; }, 10.0f)) return false;
+  return game.Click(kGiveUp);
+}
+
+
 inline vz::Rigidbody* HammerBody(scenario::Game& game) {
   VarovazuMovement* m = Movement(game);
   return m ? m->_rb.get() : nullptr;
@@ -27,17 +75,10 @@ inline vz::Transform* Pelvis() {
   return go ? &go->transform() : nullptr;
 }
 
-// The start panel covers the screen: a tap anywhere starts the level; the throws are
-// taken from the frame after.
-inline void StartLevel(scenario::Game& game) {
-  game.Click(game.ScreenCentre());
-  game.Frames(3);
-}
-
-// Presses low in the middle of the screen and drags a tenth of the screen along
-// `direction` (x right, y up): the aim at its full length.
+// Presses where an aim starts and drags a tenth of the screen along `direction` (x right,
+// y up): the aim at its full length.
 inline void Aim(scenario::Game& game, vz::Vector2 direction) {
-  const vz::Vector2 from{vz::Screen::width() * 0.5f, vz::Screen::height() * 0.35f};
+  const vz::Vector2 from = AimStart(game);
   const vz::Vector2 d = glm::normalize(direction);
   const vz::Vector2 to{from.x + d.x * 0.12f * vz::Screen::width(), from.y + d.y * 0.12f * vz::Screen::height()};
   game.Press(from);
@@ -120,4 +161,4 @@ inline vz::Vector3 MiddleOfStandingBricks() {
   return bricks.empty() ? sum : sum / static_cast<float>(bricks.size());
 }
 
-}  // namespace play
+}  // namespace scenario_play

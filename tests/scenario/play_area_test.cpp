@@ -26,10 +26,10 @@ float InnerFace(scenario::Game& game, const Side& side) {
 TEST(ScenarioPlayArea, AHammerAgainstEitherSideWallBringsTheHeroThereAndTurnsHimBackTheSameWay) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  play::StartLevel(game);
-  play::Throw(game, {0, 1});  // up at the building: the hammer comes down loose
-  ASSERT_TRUE(play::UntilAtRest(game));
-  const float building = play::MiddleOfStandingBricks().x;
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  scenario_play::Throw(game, {0, 1});  // up at the building: the hammer comes down loose
+  ASSERT_TRUE(scenario_play::UntilAtRest(game));
+  const float building = scenario_play::MiddleOfStandingBricks().x;
 
   float distance[2] = {0, 0};
   const Side sides[] = {{"Left Wall", 1.0f}, {"Right Wall", -1.0f}};
@@ -39,18 +39,18 @@ TEST(ScenarioPlayArea, AHammerAgainstEitherSideWallBringsTheHeroThereAndTurnsHim
     const float face = InnerFace(game, side);
     ASSERT_FALSE(std::isnan(face)) << "no " << side.wall;
     // Resting against the wall's face, well off the floor.
-    play::PutHammerHead(game, {face + side.towardBuilding * 0.6f, 2.0f, 0});
+    scenario_play::PutHammerHead(game, {face + side.towardBuilding * 0.6f, 2.0f, 0});
     game.Frames(1);
-    const float hammerX = play::HammerBody(game)->position().x;
-    play::Aim(game, {side.towardBuilding, 0.3f});
-    vz::Transform* pelvis = play::Pelvis();
+    const float hammerX = scenario_play::HammerBody(game)->position().x;
+    scenario_play::Aim(game, {side.towardBuilding, 0.3f});
+    vz::Transform* pelvis = scenario_play::Pelvis();
     ASSERT_NE(pelvis, nullptr);
     EXPECT_NEAR(pelvis->position().x, hammerX, 1.5f) << "the press put the hero far from the hammer";
-    const float drift = play::Movement(game)->_vuviRb->velocity().x;
+    const float drift = scenario_play::Movement(game)->_vuviRb->velocity().x;
     EXPECT_GT(drift * side.towardBuilding, 1.0f) << "the hero drifts " << drift << " instead of back to the building";
     distance[i] = std::fabs(pelvis->position().x - building);
     game.Release();
-    ASSERT_TRUE(play::UntilAtRest(game));
+    ASSERT_TRUE(scenario_play::UntilAtRest(game));
   }
   EXPECT_NEAR(distance[0], distance[1], 1.0f) << "the hero is turned back nearer the building on one side";
 }
@@ -64,8 +64,8 @@ TEST(ScenarioPlayArea, TheLightningWaitsForTheHerosFirstRealFall) {
   auto struck = [&] { return copy->isFirst || copy->ligthningParticle->activeSelf(); };
   game.RealSeconds(1.0f);
   EXPECT_FALSE(struck()) << "lightning while the hero stands at the start";
-  play::StartLevel(game);
-  play::Aim(game, {1, 0.2f});
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  scenario_play::Aim(game, {1, 0.2f});
   game.RealSeconds(1.0f);
   EXPECT_FALSE(struck()) << "lightning while the hero aims his first throw";
   // The throw to the right kicks him off his pad, down to the floor.

@@ -74,13 +74,13 @@ void ExpectTheDustStopsOn(scenario::Game& game, const Surface& surface) {
   HammerCollision* contact = game.Get<HammerCollision>();
   ASSERT_TRUE(contact && contact->dustParticle0);
   vz::ParticleSystem& dust = *contact->dustParticle0;
-  play::PutHammerHead(game, {surface.x, surface.top + 0.65f, 0});
-  play::HammerBody(game)->set_velocity({0.4f, 0, 0});
+  scenario_play::PutHammerHead(game, {surface.x, surface.top + 0.65f, 0});
+  scenario_play::HammerBody(game)->set_velocity({0.4f, 0, 0});
   bool played = false;
   const bool still = game.RunUntil(
       [&] {
         played = played || dust.isPlaying();
-        return played && vz::vec3::Magnitude(play::HammerBody(game)->velocity()) < 0.05f;
+        return played && vz::vec3::Magnitude(scenario_play::HammerBody(game)->velocity()) < 0.05f;
       },
       8.0f);
   EXPECT_TRUE(played) << "the hammer raised no dust on it";
@@ -96,9 +96,9 @@ TEST(ScenarioSurfaces, TheDustStopsOnEverySurfaceAHammerCanRestOn) {
   for (int level : levels) {
     SCOPED_TRACE("level index " + std::to_string(level));
     ASSERT_TRUE(OnLevel(game, level));
-    play::StartLevel(game);
-    play::Throw(game, {0.3f, 1});
-    ASSERT_TRUE(play::UntilAtRest(game));
+    ASSERT_TRUE(scenario_play::StartLevel(game));
+    scenario_play::Throw(game, {0.3f, 1});
+    ASSERT_TRUE(scenario_play::UntilAtRest(game));
     std::vector<Surface> surfaces;
     if (level == 0) {
       for (const char* name : {"Floor", "Path", "Start Pad"}) {
@@ -106,7 +106,7 @@ TEST(ScenarioSurfaces, TheDustStopsOnEverySurfaceAHammerCanRestOn) {
         if (go) surfaces.push_back(TopOf(*go));
         EXPECT_NE(go, nullptr) << "no " << name;
       }
-      surfaces.front().x = play::Pelvis()->position().x - 5.0f;  // clear of the pad and the path
+      surfaces.front().x = scenario_play::Pelvis()->position().x - 5.0f;  // clear of the pad and the path
     }
     for (vz::GameObject* part : ObstacleParts(game)) surfaces.push_back(TopOf(*part));
     for (const Surface& surface : surfaces) ExpectTheDustStopsOn(game, surface);
