@@ -76,7 +76,7 @@ bool OpenFolders(const CommandLine& o) {
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+int RunGame(const CommandLine& o, const std::function<void()>& beforeLoop) {
   if (!o.assetsDir.empty()) vz::paths::SetAssetsDir(o.assetsDir);
   if (o.help) {
     std::cout << UsageText() << DescribeResourceRoot(vz::paths::FindAssetsDir()) << "\n";
@@ -102,6 +102,7 @@ int RunGame(const CommandLine& o) {
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);
   if (o.autoplay > 0) StartAutoplay(o.autoplay);
+  if (beforeLoop) beforeLoop();
   int status = vz::Application::Run(run, display.get());
   vz::World::Reset();  // every object's destroy step, while the engine modules still stand
   vz::Window::Close();

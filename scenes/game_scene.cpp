@@ -17,6 +17,7 @@
 #include "scenes/parts/offers.h"
 #include "scenes/parts/reward.h"
 #include "scenes/parts/rewarded.h"
+#include "scenes/parts/scenery.h"
 #include "scenes/parts/settings.h"
 #include "scenes/parts/shop.h"
 #include "scenes/parts/tutorial.h"
@@ -46,11 +47,13 @@ void BuildGameScene() {
     templatesRegistered = true;
   }
   EnvironmentParts environment = BuildEnvironment();
+  BuildScenery();
   LevelParts level = BuildLevel(environment);
   VarovazuSettings* settings = level.builder->hammerSettings;
 
   HeroOptions heroOptions;
   heroOptions.feet = layout::kHeroStart;
+  heroOptions.floorY = layout::kFloorY;
   heroOptions.settings = settings;
   HeroParts hero = BuildHero(nullptr, heroOptions);
 
@@ -67,7 +70,7 @@ void BuildGameScene() {
   cameraOptions.heroLayer = heroOptions.layer;
   BuildCameras(nullptr, cameraOptions);
 
-  vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
+  vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), &camera.transform()});
   BuildMap({&camera, &canvas});
   BuildTutorial({&canvas});
   vz::CreateGameObject("Sceeneloadscript").AddComponent<Sceeneloadscript>();

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the service's own screens, in canvas units of the 1080 x 1920
 // reference screen, in the colours of the game's interface.
+#include <memory>
 #include <string>
 
 #include "platform/math/color.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 namespace vz::ads::view {
@@ -32,6 +34,8 @@ Image& Panel(const std::string& name, RectTransform& parent, const Place& place,
 Image& Shade(const std::string& name, RectTransform& parent, Color color);
 Text& Label(const std::string& name, RectTransform& parent, const Place& place, const std::string& text,
             float fontSize, Color color);
+// The advertised game's icon: stacked blocks on a rounded sky-blue tile.
+std::shared_ptr<Sprite> AdvertisedGameIcon();
 Button& TextButton(const std::string& name, RectTransform& parent, const Place& place, Color color,
                    const std::string& caption, float fontSize);
 

@@ -41,7 +41,9 @@ vz::GameObject& Countdown(Obrix::Ads::InterstitialAdUnit* unit) {
   vz::Canvas& canvas = vz::CreateCanvas("Ad Countdown Canvas");
   canvas.sortingOrder = 50;
   vz::RectTransform& root = *canvas.gameObject().GetComponent<vz::RectTransform>();
-  vz::Image& card = ui::Panel("Ad Countdown", root, {ui::kTop, {0, -430}, {520, 200}}, Color(0.05f, 0.07f, 0.15f, 0.8f));
+  // Opaque: whatever it pops up over, its text stands alone.
+  vz::Image& card =
+      ui::RoundedPanel("Ad Countdown", root, {ui::kTop, {0, -430}, {520, 200}}, Color::FromBytes(28, 34, 64), 40);
   vz::RectTransform& r = card.rectTransform();
   card.raycastTarget = false;
   ui::Label("Caption", r, {ui::kTop, {-70, -20}, {360, 80}}, "Ad break in", 48, Color::White());

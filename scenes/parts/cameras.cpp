@@ -22,21 +22,30 @@ namespace {
 using vz::Vector3;
 namespace layout = scenes::layout;
 
-// The play cameras hold this height (the follow target's) and look straight ahead.
-constexpr float kFollowHeight = 3.0f;
-// A portrait view 34 units away is about 22 units wide, the building's platform. The
-// side cameras stand this far from the hammer toward the building, so a hero at a wall
-// still shares the screen with half of it.
-constexpr float kPlayDistance = 34.0f;
-constexpr float kPlaySideShift = 7.0f;
+// The follow target's height: the play cameras look straight ahead from it, so the
+// floor lies above the stamina meter and the top of the tallest building under the top
+// bar.
+constexpr float kFollowHeight = 0.2f;
+// A portrait view 40 units away is 21 units wide. The play cameras follow the hammer
+// across, a little toward the building from the side the hero is on, but stay within
+// 5.5 units of the middle: the whole building is always in view and so is the hammer, up
+// to the side walls.
+constexpr float kPlayDistance = 40.0f;
+constexpr float kPlaySideShift = 3.0f;
+constexpr float kPlayReach = 5.5f;
+// From the start tap to the first release: nearer, on the hero and his first target.
+constexpr Vector3 kAimOffset{0.0f, -0.6f, -36.0f};
 // The brain's blend from one live camera to the next.
 constexpr float kBlendSeconds = 1.0f;
+// Every camera's lens (vertical, degrees): at 40 units the view is 37 units high.
+constexpr float kFieldOfView = 50.0f;
 
 vz::VirtualCamera& MakeCamera(vz::Transform* parent, const char* name, const Vector3& position, int priority) {
   vz::GameObject& go = vz::CreateGameObject(name, parent);
   go.transform().set_position(position);
   auto& cam = go.AddComponent<vz::VirtualCamera>();
   cam.set_priority(priority);
+  cam.fieldOfView = kFieldOfView;
   return cam;
 }
 
@@ -47,14 +56,17 @@ vz::VirtualCamera& MakeFixedCamera(vz::Transform* parent, const char* name, int 
 }
 
 // Follows the target's x (the hammer's) at the target's fixed height, damped, without
-// turning: the building stays square on screen.
+// turning (the building stays square on screen), and confined around the middle of the
+// play area.
 vz::VirtualCamera& MakeFollowingCamera(vz::Transform* parent, const char* name, vz::Transform* target,
-                                       const Vector3& offset, float pitch) {
-  vz::VirtualCamera& cam = MakeCamera(parent, name, Vector3(0, kFollowHeight, 0) + offset, CameraManager::kIdlePriority);
-  cam.transform().set_eulerAngles(Vector3(pitch, 0, 0));
+                                       const Vector3& offset) {
+  const Vector3 at(layout::kPlayMidX, kFollowHeight, 0);
+  vz::VirtualCamera& cam = MakeCamera(parent, name, at + offset, CameraManager::kIdlePriority);
   cam.follow = target;
   cam.followOffset = offset;
   cam.followDamping = Vector3(1.2f, 0.6f, 0.6f);
+  cam.followMin.x = layout::kPlayMidX - kPlayReach;
+  cam.followMax.x = layout::kPlayMidX + kPlayReach;
   return cam;
 }
 
@@ -68,7 +80,6 @@ vz::VirtualCamera& MakeWinCamera(vz::Transform* parent, vz::Transform* pelvis) {
   cam.followDamping = Vector3(0.8f, 0.8f, 0.8f);
   cam.lookAt = pelvis;
   cam.lookAtOffset = Vector3(0, 3.0f, 0);
-  cam.fieldOfView = 50.0f;
   return cam;
 }
 
@@ -137,26 +148,33 @@ void FilterVolumeLayer(int volumeLayer, int heroLayer) {
   for (int layer = 0; layer < 32; ++layer) vz::Physics::IgnoreLayerCollision(volumeLayer, layer, layer != heroLayer);
 }
 
-// Three strips across the play area with a gap of two units between them, so that a
-// hero hovering at a border does not flip the camera back and forth.
+// Three strips across the play area, left of the building's middle, at it and right of
+// it, with a gap of two units between them, so that a hero hovering at a border does not
+// flip the camera back and forth.
 void MakeVolumes(CameraParts& parts, vz::Transform* parent, const CameraOptions& options) {
-  constexpr float kWall = layout::kSideWallX;
-  constexpr float kMidHalf = 3.0f;
+  constexpr float kMid = layout::kPlayMidX;
+  constexpr float kMidHalf = 2.0f;
   constexpr float kGap = 2.0f;
+  constexpr float kLeft = layout::kLeftWallX - 4.0f;
+  constexpr float kRight = layout::kRightWallX + 4.0f;
   FilterVolumeLayer(options.volumeLayer, options.heroLayer);
-  parts.trigger0 = MakeVolume<CameraTrigger0>(parent, "CameraTrigger0", -kWall - 4, -kMidHalf - kGap, options.volumeLayer);
-  parts.trigger2 = MakeVolume<CameraTrigger2>(parent, "CameraTrigger2", -kMidHalf, kMidHalf, options.volumeLayer);
-  parts.trigger1 = MakeVolume<CameraTrigger1>(parent, "CameraTrigger1", kMidHalf + kGap, kWall + 4, options.volumeLayer);
+  parts.trigger0 =
+      MakeVolume<CameraTrigger0>(parent, "CameraTrigger0", kLeft, kMid - kMidHalf - kGap, options.volumeLayer);
+  parts.trigger2 = MakeVolume<CameraTrigger2>(parent, "CameraTrigger2", kMid - kMidHalf, kMid + kMidHalf, options.volumeLayer);
+  parts.trigger1 =
+      MakeVolume<CameraTrigger1>(parent, "CameraTrigger1", kMid + kMidHalf + kGap, kRight, options.volumeLayer);
 }
 
 void MakeVirtualCameras(CameraManager& m, vz::Transform* parent, const CameraOptions& options,
                         vz::Transform* target) {
   const Vector3 play(0, 0, -kPlayDistance);
   m.firstCam = &MakeFixedCamera(parent, "firstCam", CameraManager::kLivePriority);
-  m.sacmaCam = &MakeFollowingCamera(parent, "sacmaCam", target, Vector3(0, -2.0f, -30.0f), -4.0f);
-  m.gameCamL = &MakeFollowingCamera(parent, "gameCamL", target, play + Vector3(kPlaySideShift, 0, 0), 2.0f);
-  m.gameCamMid = &MakeFollowingCamera(parent, "gameCamMid", target, play, 2.0f);
-  m.gameCamR = &MakeFollowingCamera(parent, "gameCamR", target, play - Vector3(kPlaySideShift, 0, 0), 2.0f);
+  m.sacmaCam = &MakeFollowingCamera(parent, "sacmaCam", target, kAimOffset);
+  // On the left of the building the camera looks a little to the right of the hammer, and
+  // the other way round.
+  m.gameCamL = &MakeFollowingCamera(parent, "gameCamL", target, play + Vector3(kPlaySideShift, 0, 0));
+  m.gameCamMid = &MakeFollowingCamera(parent, "gameCamMid", target, play);
+  m.gameCamR = &MakeFollowingCamera(parent, "gameCamR", target, play - Vector3(kPlaySideShift, 0, 0));
   m.successCam = &MakeWinCamera(parent, options.heroPelvis);
   m.failCam = &MakeFixedCamera(parent, "failCam", CameraManager::kIdlePriority);
 }

@@ -147,4 +147,29 @@ std::shared_ptr<vz::Sprite> PointingHand() {
   return hand;
 }
 
+std::shared_ptr<vz::Sprite> DownArrow() {
+  static std::shared_ptr<vz::Sprite> arrow = [] {
+    constexpr int n = 128;
+    Pixels pixels(static_cast<std::size_t>(n * n));
+    const vz::Color fill = vz::Color::FromBytes(232, 62, 62), edge = vz::Color::FromBytes(130, 24, 30);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        // In units of the square: x across from the middle, t down from the top.
+        const float u = (static_cast<float>(x) + 0.5f) / n - 0.5f;
+        const float t = 1.0f - (static_cast<float>(y) + 0.5f) / n;
+        // A shaft from the top down to the head, the head a triangle to the tip.
+        const float shaft = std::max(std::abs(u) - 0.1f, std::max(0.12f - t, t - 0.56f));
+        const float head = std::max(t - 0.9f, std::max(0.5f - t, std::abs(u) - (0.9f - t) * 0.85f));
+        const float d = std::min(shaft, head) * n;  // pixels outside the shape, negative inside
+        const float alpha = vz::mathf::Clamp01(0.5f - d + 5.0f);
+        const float inner = vz::mathf::Clamp01(0.5f - d);
+        const vz::Color c = vz::LerpColor(edge, fill, inner);
+        pixels[static_cast<std::size_t>(y * n + x)] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(alpha)};
+      }
+    }
+    return Make("Down Arrow", n, n, std::move(pixels));
+  }();
+  return arrow;
+}
+
 }  // namespace scenes::sprites

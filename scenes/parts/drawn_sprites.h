@@ -34,5 +34,8 @@ std::shared_ptr<vz::Sprite> Sparkle();
 std::shared_ptr<vz::Sprite> QuestionMark();
 // A cartoon hand pointing up, white with a dark outline.
 std::shared_ptr<vz::Sprite> PointingHand();
+// A red arrow pointing down, outlined in dark red, on a clear square: turned about its
+// centre it points anywhere.
+std::shared_ptr<vz::Sprite> DownArrow();
 
 }  // namespace scenes::sprites

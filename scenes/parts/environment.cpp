@@ -20,38 +20,59 @@ constexpr int kPlatformLayer = 15;
 constexpr int kHeroLayer = 8;
 constexpr int kHammerLayer = 11;
 
-vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
-                    const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
+// Something to look at, with nothing to touch.
+vz::GameObject& Decor(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
+                      const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
   vz::GameObject& go = vz::CreateGameObject(name, parent);
   go.transform().set_position(centre);
   go.transform().set_localScale(size);
-  go.AddComponent<vz::BoxCollider>();
   if (material) go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(vz::PrimitiveType::Cube), material);
+  return go;
+}
+
+vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
+                    const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
+  vz::GameObject& go = Decor(name, parent, centre, size, std::move(material));
+  go.AddComponent<vz::BoxCollider>();
   return go;
 }
 
 std::shared_ptr<vz::Material> Lit(vz::Color c) { return std::make_shared<vz::Material>(c, vz::ShaderKind::Lit); }
 
+// Every surface a hammer can come to rest on is tagged "Ground", so that its dust stops.
 void BuildFloor(vz::Transform* root) {
-  vz::GameObject& floor = Box("Floor", root, {0, layout::kFloorY - 0.5f, 8}, {120, 1, 80},
+  vz::GameObject& floor = Box("Floor", root, {layout::kPlayMidX, layout::kFloorY - 0.5f, 8}, {140, 1, 80},
                               Lit(vz::Color::FromBytes(118, 178, 92)));
   floor.set_tag("Ground");
-  // A path of lighter ground where the hero stands.
-  Box("Path", root, {0, layout::kFloorY - 0.49f, -4}, {8, 1, 30}, Lit(vz::Color::FromBytes(214, 196, 150)));
+  // A path of lighter ground up to the hero's pad: paint on the floor, nothing to land on.
+  Decor("Path", root, {layout::kPlayMidX, layout::kFloorY - 0.49f, -14}, {6, 1, 30},
+        Lit(vz::Color::FromBytes(214, 196, 150)));
 }
 
-// Invisible walls: the hammer that misses the building hits one (layer 10).
+// The pad the hero stands on at the start, with a gold rim round its top.
+void BuildStartPad(vz::Transform* root) {
+  const vz::Vector3 size = layout::kStartPadSize;
+  const vz::Vector3 centre{layout::kHeroStart.x, layout::kFloorY + size.y * 0.5f, 0};
+  Box("Start Pad", root, centre, size, Lit(vz::Color::FromBytes(236, 228, 210))).set_tag("Ground");
+  Decor("Start Pad Rim", root, centre + vz::Vector3(0, size.y * 0.5f - 0.06f, 0),
+        {size.x + 0.12f, 0.14f, size.z + 0.12f}, Lit(vz::Color::FromBytes(250, 196, 60)));
+}
+
+// Invisible walls just outside the play area: the hammer that misses the building hits
+// one (layer 10).
 void BuildWalls(vz::Transform* root) {
-  const float h = layout::kCeilingY - layout::kFloorY;
-  const float midY = (layout::kCeilingY + layout::kFloorY) * 0.5f;
+  const float bottom = layout::kFloorY - 1.0f;
+  const float h = layout::kCeilingY - bottom;
+  const float midY = (layout::kCeilingY + bottom) * 0.5f;
+  const float width = layout::kRightWallX - layout::kLeftWallX;
   struct Wall {
     const char* name;
     vz::Vector3 centre, size;
   };
-  for (const Wall& w : {Wall{"Left Wall", {-layout::kSideWallX - 0.5f, midY, 0}, {1, h, 20}},
-                        Wall{"Right Wall", {layout::kSideWallX + 0.5f, midY, 0}, {1, h, 20}},
-                        Wall{"Back Wall", {0, midY, layout::kBackWallZ + 0.5f}, {2 * layout::kSideWallX, h, 1}},
-                        Wall{"Ceiling", {0, layout::kCeilingY + 0.5f, 0}, {2 * layout::kSideWallX, 1, 20}}}) {
+  for (const Wall& w : {Wall{"Left Wall", {layout::kLeftWallX - 0.5f, midY, 0}, {1, h, 20}},
+                        Wall{"Right Wall", {layout::kRightWallX + 0.5f, midY, 0}, {1, h, 20}},
+                        Wall{"Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, h, 1}},
+                        Wall{"Ceiling", {layout::kPlayMidX, layout::kCeilingY + 0.5f, 0}, {width, 1, 20}}}) {
     Box(w.name, root, w.centre, w.size, nullptr).set_layer(kWallLayer);
   }
 }
@@ -76,11 +97,16 @@ std::vector<vz::Ref<vz::GameObject>> BuildPlatforms(vz::Transform* root) {
     Box("Trim", &platform.transform(), trimCentre, {layout::kPlatformSize.x - 1, 0.4f, layout::kPlatformSize.z - 1},
         Lit(look.trim))
         .set_layer(kPlatformLayer);
-    // A pillar holds the platform up from the floor.
-    float pillarTop = trimCentre.y - 0.2f;
-    float pillarH = pillarTop - layout::kFloorY;
-    Box("Pillar", &platform.transform(), {0, layout::kFloorY + pillarH * 0.5f, 1.5f}, {3, pillarH, 1}, Lit(look.trim))
-        .set_layer(kPlatformLayer);
+    // Two legs hold the platform up from the floor, behind the plane of play, so the hero
+    // stands between them.
+    const float legTop = trimCentre.y - 0.2f;
+    const float legH = legTop - layout::kFloorY;
+    const float legX = layout::kPlatformSize.x * 0.5f - 2.0f;
+    for (float side : {-1.0f, 1.0f}) {
+      Box("Leg", &platform.transform(), {layout::kPlatformCentre.x + side * legX, layout::kFloorY + legH * 0.5f, 1.2f},
+          {1.6f, legH, 1.2f}, Lit(look.trim))
+          .set_layer(kPlatformLayer);
+    }
     platform.SetActive(false);
     platforms.emplace_back(&platform);
   }
@@ -108,18 +134,19 @@ void BuildLight(vz::Transform* root) {
   vz::RenderSettings::set_ambientLight(vz::Color(0.45f, 0.47f, 0.52f));
 }
 
+// Each part of an obstacle carries its own Obstacle, so that every part takes the look of
+// the level's platform; the parts are walls the hammer explodes on, and a hammer can rest
+// on them ("Ground").
 vz::Prefab ObstacleTemplate(const std::string& name, std::vector<std::pair<vz::Vector3, vz::Vector3>> boxes) {
   return vz::Prefab{"Obstacles/" + name, [name, boxes](vz::Transform* parent) -> vz::GameObject& {
                       vz::GameObject& root = vz::CreateGameObject(name, parent);
-                      vz::MeshRenderer* first = nullptr;
                       for (const auto& [centre, size] : boxes) {
                         vz::GameObject& part = Box(name + " Part", &root.transform(), centre, size,
                                                    Lit(vz::Color::FromBytes(150, 150, 160)));
                         part.set_layer(kWallLayer);
-                        if (!first) first = part.GetComponent<vz::MeshRenderer>();
+                        part.set_tag("Ground");
+                        part.AddComponent<Obstacle>();
                       }
-                      Obstacle& obstacle = root.AddComponent<Obstacle>();
-                      obstacle.thisMesh = first;
                       return root;
                     }};
 }
@@ -127,12 +154,17 @@ vz::Prefab ObstacleTemplate(const std::string& name, std::vector<std::pair<vz::V
 }  // namespace
 
 void RegisterObstacleTemplates() {
-  // Between the hero and the building, in the throw's plane.
-  const float y = layout::kFloorY;
-  vz::Prefabs::Register(ObstacleTemplate("Low Wall", {{{0, -3.0f, 0}, {6, 1.5f, 0.5f}}}));
-  vz::Prefabs::Register(ObstacleTemplate("Pillar", {{{0, y + 5.0f, 0}, {1, 6, 1}}}));
-  vz::Prefabs::Register(ObstacleTemplate("Floating Beam", {{{0, -4.0f, 0}, {8, 0.6f, 0.6f}}}));
-  vz::Prefabs::Register(ObstacleTemplate("Twin Pillars", {{{-3, y + 5.5f, 0}, {1, 7, 1}}, {{3, y + 5.5f, 0}, {1, 7, 1}}}));
+  // Between the hero's pad and the building's platform, in the throw's plane: beams hang
+  // under the platform, pillars stand on the floor beside the pad and hold it up.
+  const float x = layout::kPlayMidX;
+  const float under = layout::kPlatformCentre.y - layout::kPlatformSize.y * 0.5f - 0.4f;  // the trim's bottom
+  const float pillarH = under - layout::kFloorY;
+  const float pillarY = layout::kFloorY + pillarH * 0.5f;
+  vz::Prefabs::Register(ObstacleTemplate("Low Wall", {{{x - 2.5f, under - 0.75f, 0}, {6, 0.7f, 0.6f}}}));
+  vz::Prefabs::Register(ObstacleTemplate("Pillar", {{{x + 3.5f, pillarY, 0}, {1.1f, pillarH, 1}}}));
+  vz::Prefabs::Register(ObstacleTemplate("Floating Beam", {{{x, under - 0.7f, 0}, {9, 0.45f, 0.5f}}}));
+  vz::Prefabs::Register(
+      ObstacleTemplate("Twin Pillars", {{{x - 4, pillarY, 0}, {1.1f, pillarH, 1}}, {{x + 4, pillarY, 0}, {1.1f, pillarH, 1}}}));
 }
 
 EnvironmentParts BuildEnvironment() {
@@ -140,6 +172,7 @@ EnvironmentParts BuildEnvironment() {
   vz::Physics::IgnoreLayerCollision(kPlatformLayer, kHammerLayer);
   vz::GameObject& root = vz::CreateGameObject("Environment");
   BuildFloor(&root.transform());
+  BuildStartPad(&root.transform());
   BuildWalls(&root.transform());
   BuildLight(&root.transform());
   EnvironmentParts parts;

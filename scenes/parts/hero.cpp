@@ -323,7 +323,7 @@ HeroParts BuildHero(vz::Transform* parent, const HeroOptions& options) {
   parts.rightAttach = &right;
   parts.leftAttach = &left;
 
-  vz::GameObject& lightning = hero::BuildLightning(container.transform(), options.feet.y);
+  vz::GameObject& lightning = hero::BuildLightning(container.transform(), options.floorY);
   copy.ligthningParticle = &lightning;
   parts.ligthningParticle = &lightning;
   parts.heroParticle = &hero::BuildTeleportPuff(container.transform());

@@ -31,8 +31,10 @@ class TwoBoneIKConstraint;
 namespace scenes {
 
 struct HeroOptions {
-  // Where the hero's soles stand at the start (the floor under the hero).
+  // Where the hero's soles stand at the start.
   vz::Vector3 feet{0.0f, -9.0f, 0.0f};
+  // The floor's height, where the lightning of his first deep fall strikes.
+  float floorY = -9.0f;
   // The hammer settings the hand attach points read their spin caps from.
   VarovazuSettings* settings = nullptr;
   // The layer of all the hero's bodies. The hero never collides with himself, nor with

@@ -1,27 +1,53 @@
 #pragma once
-// Where things stand in the game scene. The play happens in the x-y plane (z = 0): the
-// hero stands on the floor, the building rises on its platform above and in front of
-// him, and the camera looks along +z at both.
+// Where things stand in the game scene. The play happens in the x-y plane (z = 0) inside
+// the throw's play area (VarovazuMovement's bounds): the building rises on its platform in
+// the middle of the area, the hero stands on his start pad below it, and the floor, the
+// side walls and the ceiling lie just outside the area, so that a hammer which comes to
+// rest against one of them lies outside it and a press there turns the hero back in. The
+// camera looks along +z.
+#include "gameplay/hammer/VarovazuMovement.h"
 #include "platform/math/math.h"
 
 namespace scenes::layout {
 
-// The builder's position: row 0 of the bricks, columns centred on x = 0.
-inline constexpr vz::Vector3 kBuilder{0.0f, 0.0f, 0.0f};
-// The platform the building stands on: its top is under row 0's bricks.
-inline constexpr vz::Vector3 kPlatformCentre{0.0f, -0.85f, 0.0f};
-inline constexpr vz::Vector3 kPlatformSize{22.0f, 1.2f, 4.0f};
-// The floor (tagged "Ground"): its surface height.
-inline constexpr float kFloorY = -9.0f;
-// The hero stands here at the start of a level.
-inline constexpr vz::Vector3 kHeroStart{0.0f, kFloorY, 0.0f};
-// Walls (layer 10) close the play area: a hammer that misses the building hits one.
-inline constexpr float kSideWallX = 16.0f;
+// The throw's play area.
+inline constexpr float kPlayLeft = VarovazuMovement::kLeftX;
+inline constexpr float kPlayRight = VarovazuMovement::kRightX;
+inline constexpr float kPlayBottom = VarovazuMovement::kFloorY;
+inline constexpr float kPlayTop = VarovazuMovement::kCeilingY;
+inline constexpr float kPlayMidX = (kPlayLeft + kPlayRight) * 0.5f;
+
+// The floor (tagged "Ground"): its surface a metre under the area's bottom, so that a
+// press on a hammer lying there puts the hero standing on it.
+inline constexpr float kFloorY = kPlayBottom - 1.0f;
+// The faces of the walls (layer 10): a hammer of any size resting against a side wall
+// lies past the area's side; the ceiling is a metre over its top.
+inline constexpr float kLeftWallX = kPlayLeft - 1.5f;
+inline constexpr float kRightWallX = kPlayRight + 1.5f;
+inline constexpr float kCeilingY = kPlayTop + 1.0f;
 inline constexpr float kBackWallZ = 2.5f;
-inline constexpr float kCeilingY = 26.0f;
-// The fixed camera of a level before the camera rig takes over.
-inline constexpr vz::Vector3 kCameraPosition{0.0f, 3.0f, -34.0f};
-inline constexpr vz::Vector3 kCameraLookAt{0.0f, 2.0f, 0.0f};
+
+// The builder's position: row 0 of the bricks, columns centred on the area. The tallest
+// building (about 14 units) ends under the ceiling.
+inline constexpr vz::Vector3 kBuilder{kPlayMidX, -2.75f, 0.0f};
+// The platform the building stands on: its top is under row 0's bricks.
+inline constexpr vz::Vector3 kPlatformSize{22.0f, 0.7f, 4.0f};
+inline constexpr vz::Vector3 kPlatformCentre{kPlayMidX, kBuilder.y - 0.25f - kPlatformSize.y * 0.5f, 0.0f};
+
+// The hero starts on a low pad under the building: standing there, his pelvis is above
+// the deep-fall height, so the first deep fall is a real one, down to the floor.
+inline constexpr vz::Vector3 kStartPadSize{2.6f, 0.65f, 2.6f};
+inline constexpr float kStartPadTop = kFloorY + kStartPadSize.y;
+inline constexpr vz::Vector3 kHeroStart{kPlayMidX, kStartPadTop, 0.0f};
+
+// The character chosen in the store stands on the floor beside the hero's pad, a little
+// toward the camera, clear of the obstacles' pillars.
+inline constexpr vz::Vector3 kStoreModelAt{kPlayMidX + 3.3f, kFloorY, -1.6f};
+
+// The fixed camera of the start panel, before the camera rig takes over: the building
+// and the hero in the open band between the top bar and the start panel's texts.
+inline constexpr vz::Vector3 kCameraPosition{kPlayMidX, -1.8f, -45.0f};
+inline constexpr vz::Vector3 kCameraLookAt{kPlayMidX, -1.8f, 0.0f};
 
 // Canvas units at the bottom of the screen that the advertising banner covers.
 inline constexpr float kBannerStrip = 150.0f;

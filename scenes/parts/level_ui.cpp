@@ -15,6 +15,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/layout.h"
 #include "scenes/parts/palette.h"
+#include "scenes/parts/reward_art.h"
 #include "scenes/parts/ui_kit.h"
 
 namespace scenes {
@@ -33,10 +34,11 @@ vz::GameObject& StartPanel(vz::RectTransform& canvas, GameManager& gm) {
   vz::Image& hit = panel.gameObject().AddComponent<vz::Image>();
   hit.color = Color::Clear();
   BindStart(panel.gameObject().AddComponent<vz::Button>(), gm);
-  ui::Title("Tap", panel, {ui::kBottom, {0, 360}, {900, 140}}, "TAP TO THROW", 96, Color::White(), kGold)
+  // Between the upgrade cards and the hero on his pad.
+  ui::Title("Tap", panel, {ui::kBottom, {0, 325}, {900, 130}}, "TAP TO THROW", 88, Color::White(), kGold)
       .gameObject()
       .AddComponent<TapToPlay>();
-  ui::Label("Hint", panel, {ui::kBottom, {0, 270}, {900, 80}}, "press, drag to aim, release", 46,
+  ui::Label("Hint", panel, {ui::kBottom, {0, 262}, {900, 66}}, "press, drag to aim, release", 42,
             Color(1, 1, 1, 0.85f));
   return panel.gameObject();
 }
@@ -63,14 +65,15 @@ struct FailPanels {
 FailPanels OutOfStaminaPanels(vz::RectTransform& canvas, GameManager& gm) {
   vz::Image& shade = ui::FullScreenShade("Out Of Stamina Panel", canvas, kShade);
   vz::RectTransform& panel = shade.rectTransform();
-  ui::Panel("Card", panel, {ui::kCentre, {0, 60}, {880, 760}}, Color::FromBytes(250, 246, 236));
-  ui::Title("Title", panel, {ui::kCentre, {0, 330}, {860, 140}}, "OUT OF THROWS", 92, kRed,
-            Color::FromBytes(170, 40, 50));
-  ui::Label("Text", panel, {ui::kCentre, {0, 170}, {800, 120}}, "The hammer is tired.", 54, kInk);
+  ui::RoundedPanel("Card", panel, {ui::kCentre, {0, 40}, {880, 800}}, Color::FromBytes(250, 246, 236), 60);
+  vz::Text& title = ui::Title("Title", panel, {ui::kCentre, {0, 340}, {820, 120}}, "OUT OF THROWS", 80, kRed,
+                              Color::FromBytes(170, 40, 50));
+  title.enableWordWrapping = false;
+  ui::Label("Text", panel, {ui::kCentre, {0, 220}, {800, 100}}, "The hammer is tired.", 54, kInk);
   // The continue by advertisement goes on this card (the offers part). Shown 3 s after the
   // pop-up, declining is the one way to end the level, so its loss is always reported.
-  vz::Button& decline = ui::Button("No Thanks", panel, {ui::kCentre, {0, -150}, {420, 110}},
-                                   Color::FromBytes(150, 150, 160), "give up", 48);
+  vz::Button& decline = ui::RoundedButton("No Thanks", panel, {ui::kCentre, {0, -170}, {420, 100}},
+                                          Color::FromBytes(150, 150, 160), "give up", 48);
   decline.AddListener(&decline, [&gm] {
     ZervEvents::OutOfStaminaPanelClosed.Raise();
     gm.OnRetryButtonClicked_WithoutAd();
@@ -88,11 +91,25 @@ vz::Text& TopBar(vz::RectTransform& canvas, GameManager& gm) {
   return level;
 }
 
+// The coin on the left; the total fills the rest of the chip and shrinks to fit, so no
+// total covers the coin. Both pulse about their middles, away from each other.
 void Wallet(vz::RectTransform& canvas) {
-  vz::Image& chip = ui::Panel("Wallet", canvas, {ui::kTopRight, {-30, -40}, {300, 100}}, Color(0, 0, 0, 0.35f));
-  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {{0.0f, 0.5f}, {14, 0}, {72, 72}}, kGold);
-  vz::Text& total = ui::Label("Points", chip.rectTransform(), {{1.0f, 0.5f}, {-20, 0}, {200, 90}}, "0", 60,
-                              Color::White(), vz::TextAlignment::Right);
+  constexpr float kCoin = 84.0f, kPad = 10.0f, kGap = 16.0f;
+  const vz::Vector2 size{320, 100};
+  vz::Image& chip = ui::RoundedPanel("Wallet", canvas, {ui::kTopRight, {-30, -40}, size}, Color(0, 0, 0, 0.35f), 50);
+  const float coinX = -size.x * 0.5f + kPad + kCoin * 0.5f;
+  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}},
+                              Color::White());
+  coin.sprite = reward_art::Coin();
+  coin.raycastTarget = false;
+  const float textLeft = kPad + kCoin + kGap, textWidth = size.x - textLeft - 2 * kPad;
+  vz::Text& total = ui::Label("Points", chip.rectTransform(),
+                              {ui::kCentre, {-size.x * 0.5f + textLeft + textWidth * 0.5f, 0}, {textWidth, 90}}, "$0",
+                              60, Color::White(), vz::TextAlignment::Center);
+  total.enableWordWrapping = false;
+  total.enableAutoSizing = true;
+  total.fontSizeMin = 26.0f;
+  total.fontSizeMax = 60.0f;
   PointPopUpManager& wallet = chip.gameObject().AddComponent<PointPopUpManager>();
   wallet.pointTMP = &total;
   wallet.pointTextGO = &total.gameObject();
@@ -151,19 +168,22 @@ void LevelGroupPanel(vz::RectTransform& canvas) {
   panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {500, 80}}, "", 44);
 }
 
+// A white badge at the screen's edge with a red arrow in it, turned toward the brick.
 void BrickPointer(vz::RectTransform& canvas, vz::Transform* origin) {
   vz::RectTransform& area = ui::Fill("Pointer Area", canvas);
-  vz::Image& ring = ui::Panel("Brick Pointer", area, {ui::kCentre, {0, 0}, {110, 110}}, Color(1, 1, 1, 0.9f));
-  vz::Image& arrow = ui::Panel("Arrow", ring.rectTransform(), {ui::kCentre, {0, 0}, {36, 90}}, kRed);
-  ring.raycastTarget = false;
+  vz::Image& badge = ui::Panel("Brick Pointer", area, {ui::kCentre, {0, 0}, {110, 110}}, Color(1, 1, 1, 0.95f));
+  badge.sprite = sprites::Disc();
+  vz::Image& arrow = ui::Panel("Arrow", badge.rectTransform(), {ui::kCentre, {0, 0}, {96, 96}}, Color::White());
+  arrow.sprite = sprites::DownArrow();
+  badge.raycastTarget = false;
   arrow.raycastTarget = false;
-  UIdirection& pointer = ring.gameObject().AddComponent<UIdirection>();
+  UIdirection& pointer = badge.gameObject().AddComponent<UIdirection>();
   pointer.arrowRectTr = &arrow.rectTransform();
   pointer.playerTr = origin;
   pointer.firstImageScale = 0.0f;
   // Starts hidden, so the first hide has nothing to shrink.
   pointer.isVisible = false;
-  ring.rectTransform().set_localScale({0, 0, 1});
+  badge.rectTransform().set_localScale({0, 0, 1});
 }
 
 }  // namespace
@@ -184,6 +204,7 @@ vz::GameObject& BuildLevelUi(const LevelUiOptions& options) {
   Wallet(root);
   ProgressBar(root);
   LevelGroupPanel(root);
+  ui::Fill(kHintLayer, root);
 
   gm.startPanel = &StartPanel(root, gm);
   gm.storePanel = &ui::Rect("Store Panel", root, {ui::kBottom, {0, 40}, {200, 200}}).gameObject();

@@ -13,9 +13,15 @@ class Transform;
 
 namespace scenes {
 
+// The layer of the canvas for hints over the play (the tutorial): over the top bar and
+// the wallet, under every panel and pop-up.
+inline constexpr const char* kHintLayer = "Hints";
+
 struct LevelUiOptions {
   GameManager* gameManager = nullptr;
-  vz::Transform* pointerOrigin = nullptr;  // where the brick pointer measures from
+  // Where the brick pointer measures its direction from: the main camera, so that it
+  // points from the middle of the view toward the brick.
+  vz::Transform* pointerOrigin = nullptr;
 };
 
 // Returns the canvas area that the other interface parts build on: the screen above the

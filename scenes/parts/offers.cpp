@@ -81,7 +81,7 @@ MeterParts Meter(vz::RectTransform& root, StaminaSliderController& meter, Warnin
   warning.staminaSlider = &bar;
 
   vz::RectTransform& barRect = *bar.gameObject().GetComponent<vz::RectTransform>();
-  vz::Text& empty = ui::Label("No Stamina", barRect, {ui::kCentre, {0, 0}, barSize}, "NO THROWS LEFT", 36, kRed);
+  vz::Text& empty = ui::Label("No Stamina", barRect, {ui::kCentre, {0, 0}, barSize}, "NO THROWS LEFT", 36, Color::White());
   meter.noStaminaGO = &empty.gameObject();
 
   vz::Text& countdown = ui::Label("Countdown", r, {{1.0f, 0.5f}, {-22, 8}, {150, 80}}, "00:15", 50, kGold);

@@ -5,39 +5,12 @@
 #include <functional>
 
 #include "platform/math/math.h"
-#include "platform/storage/texture.h"
-#include "platform/ui/sprite.h"
+#include "scenes/parts/paint.h"
 
 namespace scenes::reward_art {
-namespace {
-
-using Shader = std::function<vz::Color(float x, float y)>;  // pixel centre in pixels
-
-vz::Color32 ToBytes(const vz::Color& c) {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shader& shade, vz::Vector2 pivot = {0.5f, 0.5f}) {
-  std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      pixels[static_cast<std::size_t>(y * width + x)] = ToBytes(shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-    }
-  }
-  auto texture = std::make_shared<vz::Texture2D>(width, height, std::move(pixels));
-  return vz::Sprite::Create(texture, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, pivot);
-}
-
-// Coverage of a shape at a signed distance (negative inside), a pixel of soft edge.
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
-vz::Color WithAlpha(vz::Color c, float a) {
-  c.a *= a;
-  return c;
-}
-
-}  // namespace
+using paint::Cover;
+using paint::Draw;
+using paint::WithAlpha;
 
 std::shared_ptr<vz::Sprite> Coin() {
   constexpr int kSize = 64;

@@ -9,6 +9,7 @@
 #include "platform/math/color.h"
 #include "platform/storage/texture.h"
 #include "platform/ui/sprite.h"
+#include "scenes/parts/paint.h"
 
 namespace scenes::settings_art {
 namespace {
@@ -31,14 +32,8 @@ std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shape& shape) {
   return vz::Sprite::Create(texture);
 }
 
-// A pixel of soft edge at a signed distance (negative inside).
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
-float BoxDistance(float x, float y, float cx, float cy, float halfW, float halfH, float r) {
-  const float qx = std::fabs(x - cx) - (halfW - r);
-  const float qy = std::fabs(y - cy) - (halfH - r);
-  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-}
+using paint::BoxDistance;
+using paint::Cover;
 
 float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
   const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;

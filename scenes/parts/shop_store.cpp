@@ -15,8 +15,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/layout.h"
 #include "scenes/parts/materials.h"
 #include "scenes/parts/palette.h"
+#include "scenes/parts/reward_art.h"
+#include "scenes/parts/store_art.h"
+#include "scenes/parts/store_effects.h"
 #include "scenes/parts/ui_kit.h"
 #include "shop/store/ModelScriptable.h"
 #include "shop/store/ModelSelector.h"
@@ -35,8 +39,7 @@ using vz::Vector2;
 using vz::Vector3;
 
 
-// Far off to the side, where the game's camera never looks.
-constexpr Vector3 kWorldModelAt{-500, 0, 0};
+// The preview stands far off to the side, where only its own camera looks.
 constexpr Vector3 kPreviewAt{500, 0, 0};
 constexpr int kModelsPerTab = 6;
 
@@ -122,12 +125,13 @@ vz::Transform& Point(const char* name, Vector3 at, vz::Transform* parent = nullp
 vz::GameObject& Selector() {
   auto& selector = vz::CreateGameObject("Model Selector").AddComponent<ModelSelector>();
   selector.playerModels = &Models();
-  selector.modelCreatePoint = &Point("Model Create Point", kWorldModelAt);
+  selector.modelCreatePoint = &Point("Model Create Point", layout::kStoreModelAt);
   vz::Transform& preview = Point("Create Point UI", kPreviewAt);
   preview.set_eulerAngles({0, 180, 0});  // the figures face -z, the camera +z
   preview.gameObject().AddComponent<UIModelRot>();
   selector.createPointUI = &preview;
   selector.particlePoint = &Point("Particle Point", kPreviewAt);
+  selector.particlePrefab = ModelAppearanceEffect();
 
   vz::GameObject& cameraGo = vz::CreateGameObject("Preview Camera");
   // Aimed below the model, so it stands in the open top of the store's screen.
@@ -155,8 +159,9 @@ vz::Button& ModelButton(vz::RectTransform& grid, int tab, int i) {
                                       {ui::kCentre, {x, y}, size + Vector2(20, 20)}, kGold, 40);
   frame.raycastTarget = false;
   frame.set_enabled(false);
-  vz::Image& face = ui::RoundedPanel("Model " + std::to_string(i + 1), frame.rectTransform(),
-                                     {ui::kCentre, {0, 0}, size}, kFigures[tab][i].body, 34);
+  vz::Image& face = ui::Panel("Model " + std::to_string(i + 1), frame.rectTransform(), {ui::kCentre, {0, 0}, size},
+                              Color::White());
+  face.sprite = store_art::Portrait(kFigures[tab][i].body, kFigures[tab][i].belly);
   vz::Button& button = face.gameObject().AddComponent<vz::Button>();
   if (tab != 2) {
     vz::Image& lock =
@@ -197,7 +202,8 @@ void NewTab(vz::RectTransform& panel, vz::GameObject& managers, vz::RectTransfor
   free.onClick.Add(&fresh, &NewPanelManager::freeMoneyButton);
   fresh.getfreeButton = free.GetComponent<vz::RectTransform>();
   vz::Image& coin =
-      ui::RoundedPanel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, kGold, 28);
+      ui::Panel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, Color::White());
+  coin.sprite = reward_art::Coin();
   coin.raycastTarget = false;
   fresh.moneyIconFirstPoint = &coin;
   fresh.moneyTargetIcon = &coinTarget;
@@ -216,15 +222,23 @@ void PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObj
   ui::Title("Title", pop, {ui::kCentre, {0, 420}, {900, 120}}, "A GIFT!", 96, kGold, kGoldDeep);
   popular.fillImagePanel = &shade.gameObject();
   popular.fillImagePoint = &ui::Rect("Picture Point", pop, {ui::kCentre, {0, 80}, {10, 10}}).transform();
-  // The picture the pop-up copies: a wrapped box whose wrapping opens on the model.
-  vz::Image& picture = ui::RoundedPanel("Gift Picture", pop, {ui::kCentre, {0, 80}, {360, 360}}, kViolet, 60);
-  vz::Image& wrap = ui::RoundedPanel("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}}, kRed, 50);
-  vz::Image& inside =
-      ui::RoundedPanel("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {260, 260}}, kFigures[1][0].body, 130);
+  // The picture the pop-up copies: a wrapped gift in rays, which opens on the model.
+  vz::Image& picture = ui::Panel("Gift Picture", pop, {ui::kCentre, {0, 80}, {560, 560}}, Color::White());
+  picture.sprite = store_art::Rays();
+  picture.raycastTarget = false;
+  vz::Image& wrap = ui::Panel("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {320, 320}}, Color::White());
+  wrap.sprite = store_art::GiftBox();
+  wrap.raycastTarget = false;
+  vz::Image& inside = ui::Panel("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}}, Color::White());
+  inside.sprite = store_art::Portrait(kFigures[1][0].body, kFigures[1][0].belly);
+  inside.raycastTarget = false;
   inside.set_enabled(false);
   picture.gameObject().SetActive(false);
   popular.fillImage.emplace_back(&picture);
   popular.fillFactorImage = 1;
+  // Over the gift's copy: the sparkles that open it.
+  popular.fxParticlePoint = &ui::Rect("Burst Point", pop, {ui::kCentre, {0, 80}, {10, 10}}).transform();
+  popular.fxParticle = GiftBurstEffect();
   vz::Button& claim = ui::RoundedButton("Claim", pop, {ui::kCentre, {0, -220}, {460, 110}}, kGreen, "CLAIM", 56);
   claim.onClick.Add(&popular, &PopularPanelManager::claimButtonAd);
   popular.claimButtonAdv = &claim.gameObject();
@@ -270,7 +284,8 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   ui::Title("Title", panel, {ui::kTop, {0, -60}, {900, 110}}, "CHARACTERS", 88, kGold, kGoldDeep);
   vz::Image& window = ui::RoundedPanel("Window", panel, {ui::kBottom, {0, 170}, {1000, 1000}}, kWindow, 60);
   vz::RectTransform& w = window.rectTransform();
-  vz::Image& coinTarget = ui::RoundedPanel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, kGold, 40);
+  vz::Image& coinTarget = ui::Panel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, Color::White());
+  coinTarget.sprite = reward_art::Coin();
   coinTarget.raycastTarget = false;
 
   vz::GameObject& managers = panel.gameObject();

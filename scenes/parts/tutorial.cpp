@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
+#include "scenes/parts/level_ui.h"
 #include "scenes/parts/palette.h"
 #include "scenes/parts/ui_kit.h"
 
@@ -19,11 +20,13 @@ namespace {
 using vz::Color;
 using namespace palette;
 
-const Color kPlate = Color(0.08f, 0.09f, 0.2f, 0.4f);
+const Color kPlate = Color(0.08f, 0.09f, 0.2f, 0.45f);
 
-// The plate's lower edge on the reference screen: the hero stands about 440 to 540
-// units up when the level starts, so the swiping hand crosses him.
-constexpr vz::Vector2 kOverHero{0.0f, 380.0f};
+// On the reference screen, from the top: the captions sit under the level panel, over the
+// sky above the first level's house. From the bottom of the area over the banner: the
+// swiping hand swings over the hero's pad, under his feet and above the stamina meter.
+constexpr float kCaptionsTop = 392.0f;
+constexpr float kSwipeFromBottom = 346.0f;
 
 // The tutorial fades only its picture; what is drawn over the picture follows its alpha.
 class FadeWithPicture : public vz::Component {
@@ -43,32 +46,34 @@ vz::Image& Hand(const char* name, vz::RectTransform& parent, const ui::Place& pl
 }
 
 vz::Text& Caption(const char* name, vz::RectTransform& parent, float y, const char* text) {
-  vz::Text& label = ui::Title(name, parent, {ui::kCentre, {0, y}, {780, 80}}, text, 52, Color::White(), kGold);
+  vz::Text& label = ui::Title(name, parent, {ui::kCentre, {0, y}, {740, 66}}, text, 48, Color::White(), kGold);
   label.enableWordWrapping = false;
   return label;
 }
 
 // The swipe: the hand swings along x under a pivot that it rocks.
 void BuildSwipe(vz::RectTransform& content) {
-  vz::RectTransform& pivot = ui::Rect("Hand Pivot", content, {ui::kCentre, {0, -40}, {10, 10}});
+  vz::RectTransform& swipe = ui::Rect("Swipe", content, {ui::kBottom, {0, kSwipeFromBottom}, {520, 10}});
+  vz::RectTransform& pivot = ui::Rect("Hand Pivot", swipe, {ui::kCentre, {0, 0}, {10, 10}});
   vz::Image& hand = Hand("Swipe Hand", pivot, {ui::kCentre, {0, -70}, {170, 170}});
-  swipeHand& swipe = hand.gameObject().AddComponent<swipeHand>();
-  swipe.moveFactors = 1.5f;
-  swipe.moveSpeed = 2.4f;
-  swipe.rotateSpeed = 0.6f;
+  swipeHand& swipeMotion = hand.gameObject().AddComponent<swipeHand>();
+  swipeMotion.moveFactors = 1.5f;
+  swipeMotion.moveSpeed = 2.4f;
+  swipeMotion.rotateSpeed = 0.6f;
+  vz::Image& track = ui::Panel("Track Line", swipe, {ui::kCentre, {0, 0}, {460, 10}}, Color(1, 1, 1, 0.45f));
+  track.raycastTarget = false;
   for (float x : {-230.0f, 230.0f}) {
-    vz::Image& dot = ui::Panel("Track", content, {ui::kCentre, {x, -40}, {34, 34}}, Color(1, 1, 1, 0.7f));
+    vz::Image& dot = ui::Panel("Track", swipe, {ui::kCentre, {x, 0}, {34, 34}}, Color(1, 1, 1, 0.7f));
     dot.sprite = sprites::Disc();
     dot.raycastTarget = false;
   }
-  vz::Image& track = ui::Panel("Track Line", content, {ui::kCentre, {0, -40}, {460, 10}}, Color(1, 1, 1, 0.45f));
-  track.raycastTarget = false;
 }
 
+// The picture the tutorial fades covers the screen but draws nothing itself: the caption
+// plate and the swipe on it follow its alpha, and leave the hero and the building clear.
 vz::GameObject& BuildPicture(vz::RectTransform& holder) {
-  vz::Image& picture = ui::Panel("Tutorial Image", holder, {ui::kBottom, kOverHero, {820, 420}}, Color(1, 1, 1, 0));
-  // The tutorial keeps its picture white, so the plate's colour is the sprite's own.
-  picture.sprite = sprites::RoundedRect(820, 420, 80, kPlate);
+  vz::Image& picture = ui::FullScreenShade("Tutorial Image", holder, Color(1, 1, 1, 0));
+  picture.sprite = sprites::RoundedRect(4, 4, 0, Color::Clear());
   picture.raycastTarget = false;
   vz::RectTransform& content = ui::Fill("Content", picture.rectTransform());
   vz::CanvasGroup& group = content.gameObject().AddComponent<vz::CanvasGroup>();
@@ -78,8 +83,13 @@ vz::GameObject& BuildPicture(vz::RectTransform& holder) {
   FadeWithPicture& fade = content.gameObject().AddComponent<FadeWithPicture>();
   fade.picture = &picture;
   fade.group = &group;
-  Caption("Hold", content, 180, "HOLD AND DRAG TO AIM");
-  Caption("Release", content, 100, "RELEASE TO THROW");
+  const vz::Vector2 plateSize{760, 140};
+  vz::Image& plate = ui::Panel("Caption Plate", content, {ui::kTop, {0, -kCaptionsTop}, plateSize},
+                               Color::White());
+  plate.sprite = sprites::RoundedRect(plateSize, 50, sprites::kQuarterDetail, kPlate);
+  plate.raycastTarget = false;
+  Caption("Hold", plate.rectTransform(), 32, "HOLD AND DRAG TO AIM");
+  Caption("Release", plate.rectTransform(), -32, "RELEASE TO THROW");
   BuildSwipe(content);
   return picture.gameObject();
 }
@@ -106,6 +116,10 @@ TutorialParts BuildTutorial(const TutorialOptions& options) {
     vz::LogError("BuildTutorial: no canvas; the tutorial is left out");
     return parts;
   }
+  // Hints go under the panels, so a pop-up over the play covers them.
+  vz::Transform* layer = root->transform().Find(kHintLayer);
+  vz::RectTransform* hints = layer ? layer->gameObject().GetComponent<vz::RectTransform>() : nullptr;
+  if (hints) root = hints;
   vz::RectTransform& holder = ui::Fill("Tutorial", *root);
   TutorialImageController& controller = holder.gameObject().AddComponent<TutorialImageController>();
   vz::GameObject& picture = BuildPicture(holder);

@@ -58,7 +58,7 @@ VirtualCamera* VirtualCamera::HighestPriority() {
 
 Vector3 VirtualCamera::FollowPosition(const Vector3& from, float dt, bool snap) const {
   if (!follow) return from;
-  Vector3 desired = follow->position() + followOffset;
+  const Vector3 desired = glm::clamp(follow->position() + followOffset, followMin, followMax);
   return snap ? desired : from + Damp(desired - from, followDamping, dt);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A virtual camera: a pose the camera brain can film. It may follow a target (keeping
-// a world-space offset) and look at another, both with damping; without them its own
-// transform is the pose. Of the enabled virtual cameras the one with the highest
+// a world-space offset, confined to a box) and look at another, both with damping;
+// without them its own transform is the pose. Of the enabled virtual cameras the one with the highest
 // priority is live (a tie goes to the one enabled or re-prioritised last).
+#include <limits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -14,6 +15,8 @@ namespace vz {
 
 class VirtualCamera : public Component {
  public:
+  static constexpr float kUnbounded = std::numeric_limits<float>::max();
+
   int priority() const { return priority_; }
   void set_priority(int priority);
 
@@ -21,6 +24,10 @@ class VirtualCamera : public Component {
   Ref<Transform> lookAt;
   Vector3 followOffset{0, 0, -10};
   Vector3 followDamping{1, 1, 1};  // seconds per axis; 0 is rigid
+  // The confiner: the position the camera goes to stays inside these bounds on each axis
+  // (unbounded by default).
+  Vector3 followMin{-kUnbounded, -kUnbounded, -kUnbounded};
+  Vector3 followMax{kUnbounded, kUnbounded, kUnbounded};
   Vector3 lookAtOffset{0, 0, 0};
   float lookAtDamping = 0.5f;      // seconds
   float fieldOfView = 60.0f;

@@ -88,33 +88,37 @@ TEST_F(CameraRigScene, TheMainCameraShowsTheStartPanelCameraAndThenWhatTheManage
 }
 
 TEST_F(CameraRigScene, OnlyTheHerosBodiesSwitchThePlayCameras) {
+  const float mid = scenes::layout::kPlayMidX;
   StartAndThrow();
   ASSERT_EQ(Live(), Named("gameCamL"));
-  hammer->transform().set_position(Vector3(12, 0, 0));  // the flying hammer crosses the right volume
+  hammer->transform().set_position(Vector3(mid + 8, 0, 0));  // the flying hammer crosses the right volume
   Frames(3, 0.02f);
   EXPECT_EQ(Live(), Named("gameCamL"));
-  hero->transform().set_position(Vector3(12, 0, 0));
+  hero->transform().set_position(Vector3(mid + 8, 0, 0));
   Frames(3, 0.02f);
   EXPECT_EQ(Live(), Named("gameCamR"));
-  hero->transform().set_position(Vector3(-4, 0, 0));  // in the gap between two volumes: no change
+  hero->transform().set_position(Vector3(mid - 3, 0, 0));  // in the gap between two volumes: no change
   Frames(3, 0.02f);
   EXPECT_EQ(Live(), Named("gameCamR"));
-  hero->transform().set_position(Vector3(0, 0, 0));
+  hero->transform().set_position(Vector3(mid, 0, 0));
   Frames(3, 0.02f);
   EXPECT_EQ(Live(), Named("gameCamMid"));
 }
 
 TEST_F(CameraRigScene, TheHeroAndTheBuildingStayInViewAcrossThePlayArea) {
+  namespace layout = scenes::layout;
   StartAndThrow();
-  const Vector3 building(0, 6, 0);
-  for (float x : {-15.0f, -8.0f, 0.0f, 8.0f, 15.0f, -2.0f}) {
-    for (float y : {scenes::layout::kFloorY + 1, 8.0f}) {
+  const Vector3 building(layout::kPlayMidX, layout::kBuilder.y + 6, 0);
+  const float height = parts.followTarget->transform().position().y;
+  for (float x : {layout::kLeftWallX + 0.5f, layout::kPlayLeft, layout::kPlayMidX - 6, layout::kPlayMidX,
+                  layout::kPlayMidX + 6, layout::kPlayRight, layout::kRightWallX - 0.5f}) {
+    for (float y : {layout::kFloorY + 1, layout::kPlayTop}) {
       SCOPED_TRACE("hero at " + std::to_string(x) + ", " + std::to_string(y));
       hero->transform().set_position(Vector3(x, y, 0));  // put at the hammer by a press
       follower->transform().set_position(Vector3(x, y - 0.5f, -0.3f));
       Seconds(4.0f);
       EXPECT_FLOAT_EQ(parts.followTarget->transform().position().x, x);
-      EXPECT_FLOAT_EQ(parts.followTarget->transform().position().y, 3.0f);
+      EXPECT_FLOAT_EQ(parts.followTarget->transform().position().y, height);
       EXPECT_TRUE(Inside(OnScreen(hero->transform().position()), 0.05f)) << OnScreen(hero->transform().position()).x;
       EXPECT_TRUE(Inside(OnScreen(building), 0.05f)) << OnScreen(building).x;
     }

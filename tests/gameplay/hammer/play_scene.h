@@ -85,19 +85,21 @@ inline vz::GameObject& Block(const char* name, const vz::Vector3& centre, const 
 inline void BuildStage() {
   namespace layout = scenes::layout;
   const vz::Color floor(0.45f, 0.62f, 0.38f), stone(0.62f, 0.6f, 0.56f), clear(0.5f, 0.7f, 0.9f, 1.0f);
-  Block("Floor", {0, layout::kFloorY - 0.5f, 0}, {80, 1, 30}, 0, "Ground", floor);
+  Block("Floor", {layout::kPlayMidX, layout::kFloorY - 0.5f, 0}, {90, 1, 30}, 0, "Ground", floor);
+  Block("Start Pad", {layout::kHeroStart.x, layout::kFloorY + layout::kStartPadSize.y * 0.5f, 0}, layout::kStartPadSize,
+        0, "Ground", stone);
   Block("Platform", layout::kPlatformCentre, layout::kPlatformSize, kPlatformLayer, "Ground", stone);
   vz::Physics::IgnoreLayerCollision(kPlatformLayer, 8);
   vz::Physics::IgnoreLayerCollision(kPlatformLayer, 11);
   const float wallHeight = layout::kCeilingY - layout::kFloorY;
   const float midY = (layout::kCeilingY + layout::kFloorY) * 0.5f;
-  for (float side : {-1.0f, 1.0f}) {
-    Block("Side Wall", {side * (layout::kSideWallX + 0.5f), midY, 0}, {1, wallHeight, 30}, kWallLayer, "Untagged",
-          clear);
+  const float width = layout::kRightWallX - layout::kLeftWallX;
+  for (float x : {layout::kLeftWallX - 0.5f, layout::kRightWallX + 0.5f}) {
+    Block("Side Wall", {x, midY, 0}, {1, wallHeight, 30}, kWallLayer, "Untagged", clear);
   }
-  Block("Back Wall", {0, midY, layout::kBackWallZ + 0.5f}, {2 * layout::kSideWallX, wallHeight, 1}, kWallLayer,
+  Block("Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, wallHeight, 1}, kWallLayer,
         "Untagged", clear);
-  Block("Ceiling", {0, layout::kCeilingY + 0.5f, 0}, {2 * layout::kSideWallX, 1, 30}, kWallLayer, "Untagged", clear);
+  Block("Ceiling", {layout::kPlayMidX, layout::kCeilingY + 0.5f, 0}, {width, 1, 30}, kWallLayer, "Untagged", clear);
   vz::GameObject& sun = vz::CreateGameObject("Sun");
   sun.transform().set_eulerAngles({50, -30, 0});
   sun.AddComponent<vz::Light>();
@@ -151,6 +153,7 @@ inline Play BuildPlay(int poolSize = 3000) {
   BuildStage();
   scenes::HeroOptions heroOptions;
   heroOptions.feet = scenes::layout::kHeroStart;
+  heroOptions.floorY = scenes::layout::kFloorY;
   heroOptions.settings = play.settings;
   play.hero = scenes::BuildHero(nullptr, heroOptions);
   scenes::HammerOptions hammerOptions;

@@ -44,6 +44,12 @@ class Cameras : public MotionTest {
   }
 
   Vector3 Filmed() const { return brain->transform().position(); }
+
+  // Something for a camera to follow.
+  static GameObject& Target() {
+    BuildScope scope;
+    return CreateGameObject("hero");
+  }
 };
 
 TEST_F(Cameras, TheHighestPriorityIsLiveFromTheFirstFrameWithoutABlend) {
@@ -104,11 +110,7 @@ TEST_F(Cameras, ASwitchDuringABlendBlendsOnFromThePoseOnScreen) {
 }
 
 TEST_F(Cameras, FollowKeepsItsOffsetWithDampingAndLookAtTurnsTheCamera) {
-  GameObject* hero = nullptr;
-  {
-    BuildScope scope;
-    hero = &CreateGameObject("hero");
-  }
+  GameObject* hero = &Target();
   left->follow = &hero->transform();
   left->followOffset = Vector3(0, 3, -10);
   left->followDamping = Vector3(1, 0, 0);  // damped along x only
@@ -124,12 +126,27 @@ TEST_F(Cameras, FollowKeepsItsOffsetWithDampingAndLookAtTurnsTheCamera) {
   EXPECT_NEAR(glm::dot(brain->transform().forward(), towardsHero), 1.0f, 1e-5f);
 }
 
-TEST_F(Cameras, ClearedTargetsLeaveTheCameraWhereItStopped) {
-  GameObject* hero = nullptr;
-  {
-    BuildScope scope;
-    hero = &CreateGameObject("hero");
+TEST_F(Cameras, AConfinedFollowStopsAtItsBoundsAndFollowsAgainInside) {
+  GameObject* hero = &Target();
+  left->follow = &hero->transform();
+  left->followOffset = Vector3(2, 0, -10);
+  left->followDamping = Vector3(0.0f);
+  left->followMin.x = -4.0f;
+  left->followMax.x = 6.0f;
+  struct Case {
+    float heroX, filmedX;
+  };
+  for (const Case& c : {Case{0, 2}, Case{30, 6}, Case{-30, -4}, Case{3.5f, 5.5f}, Case{4, 6}, Case{-6, -4}}) {
+    hero->transform().set_position(Vector3(c.heroX, 1, 0));
+    Frames(2);
+    EXPECT_FLOAT_EQ(Filmed().x, c.filmedX) << "hero at " << c.heroX;
+    EXPECT_FLOAT_EQ(Filmed().y, 1.0f);  // the other axes are free
+    EXPECT_FLOAT_EQ(Filmed().z, -10.0f);
   }
+}
+
+TEST_F(Cameras, ClearedTargetsLeaveTheCameraWhereItStopped) {
+  GameObject* hero = &Target();
   left->follow = &hero->transform();
   left->followDamping = Vector3(0.0f);
   Frames(1);

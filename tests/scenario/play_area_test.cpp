@@ -1,0 +1,76 @@
+// The scene is laid out on the throw's play area: a hammer that comes to lie past either
+// side of the building brings the hero to it and turns him back toward the building, the
+// same way on both sides; and the lightning of the first deep fall waits for a real fall.
+#include <cmath>
+#include <string>
+
+#include "gameplay/hero/UpdateAnimVuviTransform.h"
+#include "play.h"
+#include "platform/physics/box_collider.h"
+
+namespace {
+
+// The inner face of a side wall, and which way the building lies from it.
+struct Side {
+  const char* wall;
+  float towardBuilding;
+};
+
+float InnerFace(scenario::Game& game, const Side& side) {
+  vz::BoxCollider* wall = game.Get<vz::BoxCollider>(side.wall);
+  if (!wall) return NAN;
+  const vz::Bounds b = wall->bounds();
+  return side.towardBuilding > 0 ? b.max().x : b.min().x;
+}
+
+TEST(ScenarioPlayArea, AHammerAgainstEitherSideWallBringsTheHeroThereAndTurnsHimBackTheSameWay) {
+  scenario::Game game;
+  ASSERT_TRUE(game.WaitForLevel());
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  scenario_play::Throw(game, {0, 1});  // up at the building: the hammer comes down loose
+  ASSERT_TRUE(scenario_play::UntilAtRest(game));
+  const float building = scenario_play::MiddleOfStandingBricks().x;
+
+  float distance[2] = {0, 0};
+  const Side sides[] = {{"Left Wall", 1.0f}, {"Right Wall", -1.0f}};
+  for (int i = 0; i < 2; ++i) {
+    const Side& side = sides[i];
+    SCOPED_TRACE(side.wall);
+    const float face = InnerFace(game, side);
+    ASSERT_FALSE(std::isnan(face)) << "no " << side.wall;
+    // Resting against the wall's face, well off the floor.
+    scenario_play::PutHammerHead(game, {face + side.towardBuilding * 0.6f, 2.0f, 0});
+    game.Frames(1);
+    const float hammerX = scenario_play::HammerBody(game)->position().x;
+    scenario_play::Aim(game, {side.towardBuilding, 0.3f});
+    vz::Transform* pelvis = scenario_play::Pelvis();
+    ASSERT_NE(pelvis, nullptr);
+    EXPECT_NEAR(pelvis->position().x, hammerX, 1.5f) << "the press put the hero far from the hammer";
+    const float drift = scenario_play::Movement(game)->_vuviRb->velocity().x;
+    EXPECT_GT(drift * side.towardBuilding, 1.0f) << "the hero drifts " << drift << " instead of back to the building";
+    distance[i] = std::fabs(pelvis->position().x - building);
+    game.Release();
+    ASSERT_TRUE(scenario_play::UntilAtRest(game));
+  }
+  EXPECT_NEAR(distance[0], distance[1], 1.0f) << "the hero is turned back nearer the building on one side";
+}
+
+TEST(ScenarioPlayArea, TheLightningWaitsForTheHerosFirstRealFall) {
+  scenario::Game game;
+  ASSERT_TRUE(game.WaitForLevel());
+  UpdateAnimVuviTransform* copy = game.Get<UpdateAnimVuviTransform>();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->ligthningParticle);
+  auto struck = [&] { return copy->isFirst || copy->ligthningParticle->activeSelf(); };
+  game.RealSeconds(1.0f);
+  EXPECT_FALSE(struck()) << "lightning while the hero stands at the start";
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  scenario_play::Aim(game, {1, 0.2f});
+  game.RealSeconds(1.0f);
+  EXPECT_FALSE(struck()) << "lightning while the hero aims his first throw";
+  // The throw to the right kicks him off his pad, down to the floor.
+  game.Release();
+  EXPECT_TRUE(game.RunUntil(struck, 6.0f)) << "no lightning when he fell to the floor";
+}
+
+}  // namespace
