@@ -183,7 +183,9 @@ SettingsUiParts BuildSettingsUi(const SettingsUiOptions& options) {
   FrameRateLabel(root);
 
   SettingsUiParts parts;
-  vz::GameObject& holder = vz::CreateUIObject("Settings Interface", root).gameObject();
+  // Outside the interface, which goes away while the shop shows: the connectivity
+  // guard's routine must keep running.
+  vz::GameObject& holder = vz::CreateGameObject("Settings Interface");
   parts.vibration = &VibrationSwitch(root);
   vz::Button& open = HudButton("Settings Button", root, {ui::kTopLeft, {30, -40}, {130, 130}}, settings_art::Gear());
   open.gameObject().AddComponent<VibButton>();

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
@@ -97,6 +98,19 @@ vz::GameObject& BuildTapHint(vz::RectTransform& root) {
   return hint.gameObject();
 }
 
+// Over the play, under the level interface, on the level canvas's area: a canvas of its
+// own, since the level interface goes away while the shop shows, and the controller's
+// start and the hand's swing must run on.
+vz::RectTransform& PictureLayer(const vz::RectTransform& levelArea) {
+  vz::Canvas& canvas = vz::CreateCanvas("Tutorial Canvas");
+  canvas.sortingOrder = -1;
+  vz::RectTransform& layer = ui::Fill("Tutorial", *canvas.gameObject().GetComponent<vz::RectTransform>());
+  layer.SetAnchors(levelArea.anchorMin(), levelArea.anchorMax());
+  layer.set_pivot(levelArea.pivot());
+  layer.set_sizeDelta(levelArea.sizeDelta());
+  return layer;
+}
+
 }  // namespace
 
 TutorialParts BuildTutorial(const TutorialOptions& options) {
@@ -106,7 +120,7 @@ TutorialParts BuildTutorial(const TutorialOptions& options) {
     vz::LogError("BuildTutorial: no canvas; the tutorial is left out");
     return parts;
   }
-  vz::RectTransform& holder = ui::Fill("Tutorial", *root);
+  vz::RectTransform& holder = PictureLayer(*root);
   TutorialImageController& controller = holder.gameObject().AddComponent<TutorialImageController>();
   vz::GameObject& picture = BuildPicture(holder);
   controller.tutorialImageGO = &picture;

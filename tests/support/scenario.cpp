@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/test_player.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/level/Builder.h"
 #include "gameplay/ui/UIdirection.h"
 #include "platform/ads/ad_service.h"
@@ -17,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/tween/tweens.h"
 #include "platform/render/screen.h"
+#include "platform/services/reachability.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/event_system.h"
@@ -78,6 +81,7 @@ void ForgetTheProcess() {
   vz::Tweens::Clear();
   vz::input::Reset();
   vz::EventSystem::Reset();
+  vz::services::Reachability::SetOverride(std::nullopt);
 }
 
 }  // namespace
@@ -236,6 +240,50 @@ vz::Vector2 Game::ScreenCentre() const {
 void Game::Resize(int windowWidth, int windowHeight) {
   const vz::PixelRect screen = vz::Letterbox(windowWidth, windowHeight);
   vz::Screen::SetSize(screen.width, screen.height);
+}
+
+// --- playing --------------------------------------------------------------------------
+
+bool Game::ThrowAtBuilding() {
+  const vz::Vector2 start = varovazu::ThrowStart();
+  Press(start);
+  Frames(2);  // the hero comes to the hammer
+  const std::optional<vz::Vector2> end = varovazu::AimedDragEnd(start);
+  if (!end) {
+    Release();
+    return false;
+  }
+  MoveTo((start + *end) * 0.5f);
+  MoveTo(*end);
+  Frames(1);
+  Release();
+  return true;
+}
+
+Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {
+  const float until = vz::Time::time() + gameLimit;
+  // A clock that stands still (a pause) must not hold the test for ever.
+  const int frameLimit = static_cast<int>(3.0f * gameLimit / kFrameSeconds);
+  const int firstFrame = vz::Time::frameCount();
+  float thrownAt = -10.0f;
+  while (vz::Time::time() < until && vz::Time::frameCount() - firstFrame < frameLimit) {
+    auto* movement = vz::FindObjectOfType<VarovazuMovement>();
+    GameManager* gm = GameManager::Instance();
+    if (movement && movement->success) return LevelEnd::Won;
+    if (gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy()) return LevelEnd::OutOfThrows;
+    if (!AdShowing() && varovazu::HammerReady(thrownAt) && ThrowAtBuilding()) {
+      thrownAt = vz::Time::time();
+    } else {
+      Frames(1);
+    }
+  }
+  return LevelEnd::TimedOut;
+}
+
+void Game::SetOnline(bool online) {
+  using vz::services::NetworkReachability;
+  vz::services::Reachability::SetOverride(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : NetworkReachability::NotReachable);
 }
 
 // --- the scene --------------------------------------------------------------------------

@@ -82,6 +82,18 @@ class Game {
   // The screen takes a new size, as a resized window letterboxes it.
   void Resize(int windowWidth, int windowHeight);
 
+  // --- playing ------------------------------------------------------------------------
+  // One throw aimed as the built-in test player aims: a press below the middle of the
+  // screen, a drag toward the standing brick whose hit knocks most down, a release.
+  // False (the press released where it was) when no brick stands.
+  bool ThrowAtBuilding();
+  enum class LevelEnd { Won, OutOfThrows, TimedOut };
+  // Throws whenever the hammer can be taken again, until the level is won, the throws
+  // run out (the out-of-stamina panel shows) or `gameLimit` seconds of play pass.
+  LevelEnd ThrowUntilTheLevelEnds(float gameLimit = 120.0f);
+  // The network as the connectivity guards see it.
+  void SetOnline(bool online);
+
   // --- the scene ----------------------------------------------------------------------
   // The object of that name (or chain of names), shown or not; the first in creation
   // order when several match.
