@@ -39,4 +39,8 @@ void InputHandler::OnUpdate() {
   if (Input::GetMouseButtonUp(0) && !Globals::vibrationButtonClicked && _pressed) {
     PointerRemoved.Raise(Input::mousePosition());
   }
+  if (Input::GetMouseButtonCancelled(0) && _pressed) {
+    _pressed = false;
+    PointerCancelled.Raise(Input::mousePosition());
+  }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Turns the primary pointer button into four class-level events while a level is played
-// (from GameStart until GameTimeOut or until the component is disabled). The events are
-// never cleared, so every subscriber removes its handlers when it is disabled.
+// Turns the primary pointer button into class-level events while a level is played
+// (from GameStart until GameTimeOut or until the component is disabled): pressed,
+// pressing, moved and removed, and cancelled for a press that a full-screen
+// advertisement took away (it is never removed). The events are never cleared, so
+// every subscriber removes its handlers when it is disabled.
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/math/math.h"
@@ -13,6 +15,7 @@ class InputHandler : public vz::Component {
   static inline PointerEvent PointerPressing;
   static inline PointerEvent PointerMoved;
   static inline PointerEvent PointerRemoved;
+  static inline PointerEvent PointerCancelled;
 
   vz::Vector3 lastMousePosition{0, 0, 0};
 

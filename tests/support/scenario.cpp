@@ -19,7 +19,11 @@
 #include "platform/input/input.h"
 #include "platform/motion/tween/tweens.h"
 #include "platform/render/screen.h"
+#include "platform/services/attribution_service.h"
+#include "platform/services/product_analytics.h"
 #include "platform/services/reachability.h"
+#include "platform/services/remote_config_service.h"
+#include "platform/services/social_service.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/event_system.h"
@@ -82,6 +86,10 @@ void ForgetTheProcess() {
   vz::input::Reset();
   vz::EventSystem::Reset();
   vz::services::Reachability::SetOverride(std::nullopt);
+  vz::services::AttributionService::ResetForTests();
+  vz::services::RemoteConfigService::ResetForTests();
+  vz::services::SocialService::ResetForTests();
+  vz::services::ProductAnalytics::ResetForTests();
 }
 
 }  // namespace
@@ -244,11 +252,13 @@ void Game::Resize(int windowWidth, int windowHeight) {
 
 // --- playing --------------------------------------------------------------------------
 
-bool Game::ThrowAtBuilding() {
-  const vz::Vector2 start = varovazu::ThrowStart();
+vz::Vector2 Game::ThrowStart() const { return varovazu::ThrowStart(); }
+
+bool Game::ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 start)>& aim) {
+  const vz::Vector2 start = ThrowStart();
   Press(start);
-  Frames(2);  // the hero comes to the hammer
-  const std::optional<vz::Vector2> end = varovazu::AimedDragEnd(start);
+  Frames(2);
+  const std::optional<vz::Vector2> end = aim(start);
   if (!end) {
     Release();
     return false;
@@ -258,6 +268,16 @@ bool Game::ThrowAtBuilding() {
   Frames(1);
   Release();
   return true;
+}
+
+void Game::Throw(vz::Vector2 drag) {
+  ThrowWith([drag](vz::Vector2 start) { return std::optional<vz::Vector2>(start + drag); });
+}
+
+bool Game::ThrowAtBuilding() { return ThrowWith(&varovazu::AimedDragEnd); }
+
+bool Game::WaitForHammer(float thrownAt, float realLimit) {
+  return RunUntil([thrownAt] { return varovazu::HammerReady(thrownAt); }, realLimit);
 }
 
 Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {

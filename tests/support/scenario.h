@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,16 @@ class Game {
   void Resize(int windowWidth, int windowHeight);
 
   // --- playing ------------------------------------------------------------------------
-  // One throw aimed as the built-in test player aims: a press below the middle of the
-  // screen, a drag toward the standing brick whose hit knocks most down, a release.
-  // False (the press released where it was) when no brick stands.
+  // Where a throw's press goes: below the middle of the screen.
+  vz::Vector2 ThrowStart() const;
+  // One throw: a press at ThrowStart, two frames for the hero to come to the hammer, a
+  // drag by `drag` (its direction is the throw's), a release.
+  void Throw(vz::Vector2 drag);
+  // One throw aimed as the built-in test player aims: toward the standing brick whose
+  // hit knocks most down. False (the press released where it was) when none stands.
   bool ThrowAtBuilding();
+  // Until the hammer can be taken again after a throw made at game time `thrownAt`.
+  [[nodiscard]] bool WaitForHammer(float thrownAt, float realLimit = 10.0f);
   enum class LevelEnd { Won, OutOfThrows, TimedOut };
   // Throws whenever the hammer can be taken again, until the level is won, the throws
   // run out (the out-of-stamina panel shows) or `gameLimit` seconds of play pass.
@@ -127,6 +134,8 @@ class Game {
   void Start();
   void ConfigureAds();
   void Play(const vz::input::Script& script);
+  // A throw whose drag end `aim` picks once the hero is at the hammer; none: no throw.
+  bool ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 start)>& aim);
 
   Options options_;
   test_support::TempDir dataDir_{"vz-scenario"};
