@@ -177,6 +177,12 @@ bool Game::WaitForLevel(float realLimit) {
       realLimit);
 }
 
+bool Game::StartLevel() {
+  if (!WaitForLevel() || !Click("Start Panel")) return false;
+  Frames(2);  // pointer input joins the frame after the start
+  return true;
+}
+
 // --- pointer ----------------------------------------------------------------------------
 
 void Game::Play(const vz::input::Script& script) {
@@ -267,6 +273,7 @@ bool Game::ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 
   MoveTo(*end);
   Frames(1);
   Release();
+  lastThrowAt_ = vz::Time::time();
   return true;
 }
 
@@ -276,8 +283,24 @@ void Game::Throw(vz::Vector2 drag) {
 
 bool Game::ThrowAtBuilding() { return ThrowWith(&varovazu::AimedDragEnd); }
 
-bool Game::WaitForHammer(float thrownAt, float realLimit) {
-  return RunUntil([thrownAt] { return varovazu::HammerReady(thrownAt); }, realLimit);
+bool Game::ThrowAtTheFloor(int throws) {
+  for (int i = 0; i < throws; ++i) {
+    if (!WaitForHammer()) {
+      ADD_FAILURE() << "the hammer could not be taken again for throw " << i + 1 << " of " << throws;
+      return false;
+    }
+    Throw({0.0f, -0.12f * static_cast<float>(vz::Screen::height())});
+  }
+  return true;
+}
+
+bool Game::WaitForHammer(float realLimit) {
+  return RunUntil([this] { return varovazu::HammerReady(lastThrowAt_); }, realLimit);
+}
+
+bool Game::OutOfThrows() const {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy();
 }
 
 Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {
@@ -285,17 +308,11 @@ Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {
   // A clock that stands still (a pause) must not hold the test for ever.
   const int frameLimit = static_cast<int>(3.0f * gameLimit / kFrameSeconds);
   const int firstFrame = vz::Time::frameCount();
-  float thrownAt = -10.0f;
   while (vz::Time::time() < until && vz::Time::frameCount() - firstFrame < frameLimit) {
     auto* movement = vz::FindObjectOfType<VarovazuMovement>();
-    GameManager* gm = GameManager::Instance();
     if (movement && movement->success) return LevelEnd::Won;
-    if (gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy()) return LevelEnd::OutOfThrows;
-    if (!AdShowing() && varovazu::HammerReady(thrownAt) && ThrowAtBuilding()) {
-      thrownAt = vz::Time::time();
-    } else {
-      Frames(1);
-    }
+    if (OutOfThrows()) return LevelEnd::OutOfThrows;
+    if (AdShowing() || !varovazu::HammerReady(lastThrowAt_) || !ThrowAtBuilding()) Frames(1);
   }
   return LevelEnd::TimedOut;
 }
@@ -331,6 +348,8 @@ bool Game::Shown(const std::string& name) const {
 }
 
 int Game::Stored(const std::string& key) const { return vz::PlayerPrefs::GetInt(key); }
+
+void Game::Store(const std::string& key, int value) { vz::PlayerPrefs::SetInt(key, value); }
 
 // --- advertisements ---------------------------------------------------------------------
 

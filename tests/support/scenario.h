@@ -62,6 +62,8 @@ class Game {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float realLimit = 20.0f);
   // Until a level stands behind its start panel, ready for the start tap.
   [[nodiscard]] bool WaitForLevel(float realLimit = 30.0f);
+  // Waits for the level, taps the start panel and lets the play begin.
+  [[nodiscard]] bool StartLevel();
 
   // --- pointer ------------------------------------------------------------------------
   // Each runs the frames it takes: a press or a release one frame, a move one frame, a
@@ -92,8 +94,14 @@ class Game {
   // One throw aimed as the built-in test player aims: toward the standing brick whose
   // hit knocks most down. False (the press released where it was) when none stands.
   bool ThrowAtBuilding();
-  // Until the hammer can be taken again after a throw made at game time `thrownAt`.
-  [[nodiscard]] bool WaitForHammer(float thrownAt, float realLimit = 10.0f);
+  // Straight down at the floor, far from the bricks: throws that knock nothing off,
+  // each as soon as the hammer can be taken again; false (the test failed) when it
+  // cannot.
+  bool ThrowAtTheFloor(int throws = 1);
+  // Until the hammer can be taken again after the last throw.
+  [[nodiscard]] bool WaitForHammer(float realLimit = 10.0f);
+  // The out-of-stamina panel shows.
+  bool OutOfThrows() const;
   enum class LevelEnd { Won, OutOfThrows, TimedOut };
   // Throws whenever the hammer can be taken again, until the level is won, the throws
   // run out (the out-of-stamina panel shows) or `gameLimit` seconds of play pass.
@@ -117,6 +125,8 @@ class Game {
   std::vector<T*> GetAll() const;
   // Stored preference, as the game reads it.
   int Stored(const std::string& key) const;
+  // A returning player's save: before the game scene starts, the store holds it.
+  void Store(const std::string& key, int value);
 
   // --- full-screen advertisements -----------------------------------------------------
   bool AdShowing() const;
@@ -138,6 +148,7 @@ class Game {
   bool ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 start)>& aim);
 
   Options options_;
+  float lastThrowAt_ = -10.0f;  // game time
   test_support::TempDir dataDir_{"vz-scenario"};
 };
 
