@@ -68,6 +68,7 @@ void BuildGameScene() {
   BuildCameras(nullptr, cameraOptions);
 
   vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), hero.vuviPelvisTr.get()});
+  const SettingsButtons settingsButtons = BuildSettingsButtons({&canvas});
   BuildMap({&camera, &canvas});
   BuildTutorial({&canvas});
   vz::CreateGameObject("Sceeneloadscript").AddComponent<Sceeneloadscript>();
@@ -82,7 +83,7 @@ void BuildGameScene() {
   BuildRewardedAds(rewarded);
   BuildBonusPanel({level.gameManager.get(), &canvas});
   // Last, so that its pop-ups lie over every other part of the canvas.
-  BuildSettingsUi({&canvas});
+  BuildSettingsUi({&canvas, settingsButtons});
 }
 
 }  // namespace scenes

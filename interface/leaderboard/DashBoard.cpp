@@ -11,6 +11,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -44,11 +45,14 @@ void DashBoard::Start() {
   InitPlayerPanel();
 }
 
+// The player's row keeps a rival as its own identity, the one the player passes at the
+// first step: the highlight leaves it at that step, and it must not read as the player.
 void DashBoard::InitPlayerPanel() {
   dashScore += Globals::activatedBrickCount;
   tempArrangement = playerArrangement;
   tempScore = dashScore;
   const int count = static_cast<int>(players.size());
+  if (PlayersPanel* row = Row(count - 3)) row->Init(RandomName(), tempArrangement, std::max(tempScore, 0), playerColor);
   for (int j = 0; j < count; ++j) setPanel(j, tempArrangement + 2 - j, tempScore + j - 2);
 }
 
@@ -175,8 +179,26 @@ PlayersPanel* DashBoard::Row(int index) const {
   return players[static_cast<std::size_t>(index)]->GetComponent<PlayersPanel>();
 }
 
+// Uniform over the names that no row shows or holds yet, so that no rival appears twice;
+// over all of them once every name is taken.
 const std::string& DashBoard::RandomName() {
   if (nameArray.empty()) return kFallbackName;
-  std::uniform_int_distribution<std::size_t> pick(0, nameArray.size() - 1);
-  return nameArray[pick(names_)];
+  std::vector<const std::string*> free;
+  for (const std::string& name : nameArray) {
+    if (name != kPlayerName && !NameTaken(name)) free.push_back(&name);
+  }
+  if (free.empty()) {
+    std::uniform_int_distribution<std::size_t> pick(0, nameArray.size() - 1);
+    return nameArray[pick(names_)];
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+  return *free[pick(names_)];
+}
+
+bool DashBoard::NameTaken(const std::string& name) const {
+  for (const vz::Ref<vz::RectTransform>& line : players) {
+    const PlayersPanel* row = line ? line->GetComponent<PlayersPanel>() : nullptr;
+    if (row && (row->name == name || (row->nameText && row->nameText->text == name))) return true;
+  }
+  return false;
 }

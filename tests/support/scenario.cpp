@@ -27,6 +27,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/letterbox.h"
@@ -236,6 +237,20 @@ vz::GameObject* Game::Clickable(const std::string& widget, std::string* why) con
   }
   if (!clickable && why) *why = reason;
   return clickable;
+}
+
+bool Game::DrawnOver(const std::string& upper, const std::string& lower) const {
+  vz::GameObject* top = Find(upper);
+  vz::GameObject* bottom = Find(lower);
+  if (!top || !bottom) return false;
+  // Places in the drawing order: the first of `upper`, the last of `lower`.
+  int index = 0, firstTop = -1, lastBottom = -1;
+  vz::UiSystem::ForEachGraphic([&](vz::Graphic& g, const vz::UiSystem::GroupState&) {
+    if (firstTop < 0 && IsWithin(&g.gameObject(), *top)) firstTop = index;
+    if (IsWithin(&g.gameObject(), *bottom)) lastBottom = index;
+    ++index;
+  });
+  return firstTop >= 0 && lastBottom >= 0 && firstTop > lastBottom;
 }
 
 vz::Vector2 Game::CentreOf(const vz::GameObject& widget) {

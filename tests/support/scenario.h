@@ -79,6 +79,9 @@ class Game {
   // The widget's object when it is shown and is (or holds) the topmost element at its
   // centre; null, with the reason in `why`, otherwise.
   vz::GameObject* Clickable(const std::string& widget, std::string* why = nullptr) const;
+  // Everything drawn of the shown widget `upper` lies over everything drawn of the shown
+  // widget `lower` (both with their children); false when either draws nothing.
+  bool DrawnOver(const std::string& upper, const std::string& lower) const;
   // The centre of an interface element's rectangle, in screen pixels.
   static vz::Vector2 CentreOf(const vz::GameObject& widget);
   vz::Vector2 ScreenCentre() const;
