@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "gameplay/core/DebugKeys.h"
 #include "platform/app/application.h"
 #include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
@@ -71,6 +72,7 @@ int RunGame(const CommandLine& o) {
   if (!o.assetsDir.empty()) vz::paths::SetAssetsDir(o.assetsDir);
   if (!o.dataDir.empty()) vz::paths::SetDataDir(o.dataDir);
   vz::SetVerbose(o.verbose);
+  DebugKeys::Enable(o.debugKeys);
   vz::SetLogFile(vz::paths::DataDir() / "varovazu.log");
   vz::services::RemoteConfigService::SetUrl(o.remoteConfigUrl);
   vz::Random::InitState(o.seed.value_or(0x5EED));

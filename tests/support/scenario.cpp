@@ -196,6 +196,7 @@ void Game::MoveTo(vz::Vector2 to) { Play(vz::input::Script().MoveTo(to)); }
 void Game::Release() { Play(vz::input::Script().Release()); }
 void Game::Drag(vz::Vector2 from, vz::Vector2 to, int steps) { Play(vz::input::Script().Drag(from, to, steps)); }
 void Game::Click(vz::Vector2 at) { Play(vz::input::Script().Press(at).Wait().Release()); }
+void Game::PressKey(vz::KeyCode key) { Play(vz::input::Script().KeyPress(key)); }
 
 bool Game::Click(const std::string& widget) {
   std::string why;

@@ -73,6 +73,8 @@ class Game {
   void Release();
   void Drag(vz::Vector2 from, vz::Vector2 to, int steps = 8);
   void Click(vz::Vector2 at);
+  // A key down and up within one frame.
+  void PressKey(vz::KeyCode key);
   // Clicks the centre of the named widget; fails the test (and returns false) when it is
   // not shown or something else is the topmost element there.
   bool Click(const std::string& widget);
