@@ -167,8 +167,10 @@ void SetCovered(bool covered) {
   InputState& s = S();
   if (covered == s.covered) return;
   s.covered = covered;
+  // A release earlier in this frame (the tap whose click brought the cover up) is taken
+  // too: the game would have read it after the cover came.
   for (std::size_t b = 0; b < s.buttons.size(); ++b) {
-    if (covered && s.buttons[b].held && !s.coverOwned[b]) {
+    if (covered && (s.buttons[b].held || s.buttons[b].up) && !s.coverOwned[b]) {
       s.coverOwned[b] = true;
       s.cancelOwed[b] = true;
     } else if (!covered && s.cancelOwed[b]) {

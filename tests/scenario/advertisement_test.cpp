@@ -2,8 +2,10 @@
 // press that one came over ends without a throw.
 #include "gameplay/hammer/VarovazuMovement.h"
 #include "interface/stamina/StaminaSliderController.h"
+#include "interface/tutorial/TutorialImageController.h"
 #include "platform/render/line_renderer.h"
 #include "platform/time/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "tests/support/scenario.h"
 
@@ -48,6 +50,11 @@ TEST_F(ScenarioAdvertisement, AContinueGivesTheWholeStaminaBackAndItsAdvertiseme
   EXPECT_FALSE(game.OutOfThrows());
   EXPECT_FLOAT_EQ(meter->slider->value(), static_cast<float>(stamina) / meter->_maxStaminaCount)
       << "the meter is not full after the continue";
+  EXPECT_FALSE(game.Shown("No Stamina")) << "the meter says no throws are left";
+  // The first play's tutorial faded out at the press on CONTINUE and is back after it.
+  auto* tutorial = game.Get<TutorialImageController>();
+  ASSERT_TRUE(tutorial && tutorial->tutorialImage);
+  EXPECT_GT(tutorial->tutorialImage->color.a, 0.9f) << "the tutorial stayed faded out";
 
   // The whole stamina again: the panel comes back with the last of them, not before.
   ASSERT_TRUE(game.ThrowAtTheFloor(stamina - 1));

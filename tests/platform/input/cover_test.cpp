@@ -11,7 +11,9 @@ namespace {
 
 struct CoverCase {
   const char* name;
-  std::string steps;  // one per frame: P press, R release, C cover, U uncover, . nothing
+  // One per frame: P press, R release, C cover, U uncover, . nothing; X a release and,
+  // later in that frame, the cover (a tap whose click brings an advertisement up).
+  std::string steps;
   int gameDowns, gameUps, cancels;
 };
 
@@ -26,6 +28,7 @@ TEST_F(InputTest, ACoverTakesThePointerFromTheGameUntilItsPressesAreOver) {
       {"held through the cover", "PCU.R.", 1, 0, 1},
       {"pressed under the cover, released after", "CPUR..", 0, 0, 0},
       {"a new press after the cover", "CPRU.PR", 1, 1, 0},
+      {"released as the cover comes", "PXU..", 1, 0, 1},
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -33,10 +36,11 @@ TEST_F(InputTest, ACoverTakesThePointerFromTheGameUntilItsPressesAreOver) {
     Seen seen;
     for (char step : c.steps) {
       if (step == 'P') input::Queue({input::RawInput::Kind::ButtonDown, 0, {10, 10}});
-      if (step == 'R') input::Queue({input::RawInput::Kind::ButtonUp, 0, {10, 10}});
+      if (step == 'R' || step == 'X') input::Queue({input::RawInput::Kind::ButtonUp, 0, {10, 10}});
       if (step == 'C') input::SetCovered(true);
       if (step == 'U') input::SetCovered(false);
       Frame();
+      if (step == 'X') input::SetCovered(true);
       seen.gameDowns += Input::GetMouseButtonDown(0);
       seen.gameUps += Input::GetMouseButtonUp(0);
       seen.cancels += Input::GetMouseButtonCancelled(0);
