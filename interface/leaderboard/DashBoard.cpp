@@ -32,11 +32,13 @@ void DashBoard::Start() {
                  "); the leaderboard stays empty");
     return;
   }
-  lineDistance = players[1]->transform().position().y - players[0]->transform().position().y;
+  // In the score panel's own units: the rows are its children, and a resized screen
+  // rescales the panel under them while they climb.
+  lineDistance = players[1]->transform().localPosition().y - players[0]->transform().localPosition().y;
   if (lineDistance <= 0.0f) vz::LogError("DashBoard: rows 0 and 1 are not spaced upwards; the climb will not scroll");
   if (nameArray.empty()) vz::LogError("DashBoard: nameArray is empty; rivals are named \"" + kFallbackName + "\"");
   firstLineScale = players[0]->transform().localScale();
-  firstLinePos = players.back()->transform().position();
+  firstLinePos = players.back()->transform().localPosition();
   if (int stored = vz::PlayerPrefs::GetInt(kDashScoreKey); stored != 0) dashScore = stored;
   if (int stored = vz::PlayerPrefs::GetInt(kPlayerArrangementKey); stored != 0) playerArrangement = stored;
   // Made-up names must not shift the game's random sequence (and so how the bricks
@@ -97,7 +99,8 @@ void DashBoard::linesMove() {
     return;
   }
   vz::Transform* parent = scorePanel ? &scorePanel->transform() : nullptr;
-  vz::GameObject& go = vz::Instantiate(scoreLinePrefab, firstLinePos, vz::quat::Identity(), parent);
+  vz::GameObject& go = vz::Instantiate(scoreLinePrefab, vz::vec3::kZero, vz::quat::Identity(), parent);
+  go.transform().set_localPosition(firstLinePos);
   vz::RectTransform* line = go.GetComponent<vz::RectTransform>();
   if (!line || !go.GetComponent<PlayersPanel>()) {
     vz::LogError("DashBoard: scoreLinePrefab \"" + scoreLinePrefab.name + "\" has no row; the climb stops");
@@ -126,16 +129,16 @@ float DashBoard::StepAdvance(float c) const {
 
 vz::Routine DashBoard::panelMoveDown(vz::Ref<vz::RectTransform> line) {
   if (!line) co_return;
-  const vz::Vector3 p = line->transform().position();
+  const vz::Vector3 p = line->transform().localPosition();
   const vz::Vector3 end = p - vz::Vector3(0.0f, lineDistance, 0.0f);
   float c = 0.0f;
   while (line) {
     if (c >= lineDistance) {
-      line->transform().set_position(end);
+      line->transform().set_localPosition(end);
       co_return;
     }
     c = StepAdvance(c);
-    line->transform().set_position(vz::vec3::Lerp(p, end, std::clamp(c / lineDistance, 0.0f, 1.0f)));
+    line->transform().set_localPosition(vz::vec3::Lerp(p, end, std::clamp(c / lineDistance, 0.0f, 1.0f)));
     co_await vz::next_frame();
   }
 }
@@ -143,7 +146,7 @@ vz::Routine DashBoard::panelMoveDown(vz::Ref<vz::RectTransform> line) {
 vz::Routine DashBoard::ScaleSet(vz::Ref<vz::RectTransform> line, int lastScale) {
   if (!line) co_return;
   const float L = static_cast<float>(lastScale);
-  const vz::Vector3 p = line->transform().position();
+  const vz::Vector3 p = line->transform().localPosition();
   const vz::Vector3 from = p + vz::Vector3(0.0f, lineDistance / 2.0f * L, 0.0f);
   const vz::Vector3 to = p - vz::Vector3(0.0f, lineDistance / 2.0f * (1.0f - L), 0.0f);
   float c = 0.0f;
@@ -157,7 +160,7 @@ vz::Routine DashBoard::ScaleSet(vz::Ref<vz::RectTransform> line, int lastScale) 
     }
     c = StepAdvance(c);
     const float t = std::clamp(c / lineDistance, 0.0f, 1.0f);
-    line->transform().set_position(vz::vec3::Lerp(from, to, t));
+    line->transform().set_localPosition(vz::vec3::Lerp(from, to, t));
     const float height = 1.0f - std::min(std::fabs(L - c / lineDistance), 1.0f);
     line->transform().set_localScale({firstLineScale.x, firstLineScale.y * height, firstLineScale.z});
     co_await vz::next_frame();
