@@ -143,6 +143,15 @@ std::string Read(const std::filesystem::path& file) {
   return text.str();
 }
 
+// On a real display SDL opens a D-Bus connection that stays until the process ends (the
+// window keeps SDL's video up, see window.cpp); LeakSanitizer, in the sanitizer build,
+// would report libdbus's buffers and fail the exit status this test reads.
+std::string LeakReportFor(const test_support::TempDir& dir) {
+  const std::filesystem::path file = dir / "lsan.supp";
+  std::ofstream(file) << "leak:libdbus-1.so\n";
+  return "LSAN_OPTIONS=suppressions=" + file.string();
+}
+
 struct WayOut {
   const char* name;
   void (*take)(Display*, Window);
@@ -161,7 +170,7 @@ TEST(ScenarioWindow, AWindowThatGoesAwayEndsTheGameCleanlyWithItsProgressKept) {
 
     test_support::TempDir data("vz-window");
     Child game({VZ_GAME_BINARY, "--data-dir", data.path().string()},
-               EnvironmentWith({"DISPLAY=" + screen, "SDL_AUDIODRIVER=dummy"}));
+               EnvironmentWith({"DISPLAY=" + screen, "SDL_AUDIODRIVER=dummy", LeakReportFor(data)}));
     Window window = 0;
     ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(display, game.pid())) != 0; }, std::chrono::seconds(20)));
     // Into the game scene, where the first start is stored.
