@@ -38,13 +38,7 @@ std::vector<float> RowHeights(const DashBoard& board) {
 TEST(ScenarioRewardScreen, TheRewardScreenLiesOverTheLevelsButtonsAndItsRivalsAreOthersWithNamesOfTheirOwn) {
   scenario::Game game;
   ASSERT_TRUE(game.StartLevel());
-  scenario::Game::LevelEnd end = game.ThrowUntilTheLevelEnds();
-  if (end == scenario::Game::LevelEnd::OutOfThrows) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Clickable("Out Of Stamina Panel/Continue") != nullptr; }, 5.0f));
-    ASSERT_TRUE(game.Click("Out Of Stamina Panel/Continue"));
-    end = game.ThrowUntilTheLevelEnds();
-  }
-  ASSERT_EQ(end, scenario::Game::LevelEnd::Won);
+  ASSERT_TRUE(game.WinTheLevel());
   ASSERT_TRUE(game.RunUntil([&] { return game.Clickable("Level Process Panel/Card/Continue Button") != nullptr; }));
   ASSERT_TRUE(game.Click("Level Process Panel/Card/Continue Button"));
   ASSERT_TRUE(game.RunUntil([&] { return game.Shown("Reward Panel"); }));

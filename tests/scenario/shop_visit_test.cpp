@@ -53,13 +53,7 @@ TEST(ScenarioShopVisit, TheLevelAfterAShopVisitHasItsBarTutorialGuardAndPanelAnd
   EXPECT_FALSE(game.Shown("No Internet Panel"));
   EXPECT_EQ(vz::Time::timeScale(), 1.0f);
 
-  scenario::Game::LevelEnd end = game.ThrowUntilTheLevelEnds();
-  if (end == scenario::Game::LevelEnd::OutOfThrows) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Clickable("Out Of Stamina Panel/Continue") != nullptr; }, 5.0f));
-    ASSERT_TRUE(game.Click("Out Of Stamina Panel/Continue"));
-    end = game.ThrowUntilTheLevelEnds();
-  }
-  ASSERT_EQ(end, scenario::Game::LevelEnd::Won);
+  ASSERT_TRUE(game.WinTheLevel());
   EXPECT_FALSE(tutorial->tutorialImageGO->activeSelf()) << "the tutorial goes for good with the win";
   EXPECT_TRUE(bar->levelCompleted);
   EXPECT_EQ(game.Stored("levelIndex"), 1);

@@ -333,6 +333,26 @@ Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {
   return LevelEnd::TimedOut;
 }
 
+bool Game::WinTheLevel(float gameLimit) {
+  const float until = vz::Time::time() + gameLimit;
+  while (vz::Time::time() < until) {
+    switch (ThrowUntilTheLevelEnds(until - vz::Time::time())) {
+      case LevelEnd::Won: return true;
+      case LevelEnd::TimedOut: break;
+      case LevelEnd::OutOfThrows:
+        if (!RunUntil([this] { return Clickable("Out Of Stamina Panel/Continue") != nullptr; }, 5.0f) ||
+            !Click("Out Of Stamina Panel/Continue")) {
+          ADD_FAILURE() << "out of throws, and the continue could not be taken";
+          return false;
+        }
+        continue;
+    }
+    break;
+  }
+  ADD_FAILURE() << "the level was not won within " << gameLimit << " s of play";
+  return false;
+}
+
 void Game::SetOnline(bool online) {
   using vz::services::NetworkReachability;
   vz::services::Reachability::SetOverride(online ? NetworkReachability::ReachableViaLocalAreaNetwork

@@ -111,6 +111,9 @@ class Game {
   // Throws whenever the hammer can be taken again, until the level is won, the throws
   // run out (the out-of-stamina panel shows) or `gameLimit` seconds of play pass.
   LevelEnd ThrowUntilTheLevelEnds(float gameLimit = 120.0f);
+  // Throws at the building until the level is won, taking the continue whenever the
+  // throws run out; false (the test failed) when it is not won in time.
+  bool WinTheLevel(float gameLimit = 240.0f);
   // The network as the connectivity guards see it.
   void SetOnline(bool online);
 
