@@ -25,7 +25,8 @@ std::string UsageText() {
   return "usage: varovazu [--assets DIR] [--data-dir DIR] [--headless] [--autoplay N] [--seed N]\n"
          "                [--frames N] [--screenshot FILE] [--remote-config URL] [--size WxH]\n"
          "                [--verbose] [--debug-keys] [--version] [--help]\n"
-         "  --assets DIR         resource root (default: the installed assets/)\n"
+         "  --assets DIR         resource root (default: $VZ_ASSETS, else ../share/varovazu beside\n"
+         "                       the program, else ./assets, else the source tree's assets/)\n"
          "  --data-dir DIR       saves, events.jsonl, caches and the log\n"
          "  --headless           no window and no audio device, fixed frame time\n"
          "  --autoplay N         the built-in test player plays N levels, then exits\n"
@@ -52,6 +53,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       return true;
     };
     std::string_view v;
+    // A folder or file named by an empty text would silently mean the default.
+    auto path = [&](std::string& out) {
+      if (!value(v)) return false;
+      if (v.empty()) r.error = std::string(arg) + " needs a path, not an empty text";
+      out = v;
+      return r.error.empty();
+    };
     if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--verbose") {
@@ -63,14 +71,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--assets") {
-      if (!value(v)) return r;
-      o.assetsDir = v;
+      if (!path(o.assetsDir)) return r;
     } else if (arg == "--data-dir") {
-      if (!value(v)) return r;
-      o.dataDir = v;
+      if (!path(o.dataDir)) return r;
     } else if (arg == "--screenshot") {
-      if (!value(v)) return r;
-      o.screenshot = v;
+      if (!path(o.screenshot)) return r;
     } else if (arg == "--remote-config") {
       if (!value(v)) return r;
       o.remoteConfigUrl = v;
@@ -96,6 +101,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (!r.error.empty()) return r;
   }
+  if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs rendering: it cannot be used with --headless";
   return r;
 }
 

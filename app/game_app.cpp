@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/resource_root.h"
 #include "app/test_player.h"
 
 #include <cstdlib>
@@ -58,22 +59,36 @@ std::unique_ptr<vz::WindowDisplay> OpenDisplay(const CommandLine& o) {
   return std::make_unique<vz::WindowDisplay>(&vz::input::HandleSdlEvent);
 }
 
+// The log in the data folder, then the resource root: one that cannot be played stops the
+// run before anything starts.
+bool OpenFolders(const CommandLine& o) {
+  if (!o.dataDir.empty()) vz::paths::SetDataDir(o.dataDir);
+  vz::SetVerbose(o.verbose);
+  vz::SetLogFile(vz::paths::DataDir() / "varovazu.log");
+  const vz::paths::AssetsRoot root = vz::paths::FindAssetsDir();
+  if (const std::string problem = ResourceRootProblem(root); !problem.empty()) {
+    vz::LogError(problem);
+    vz::CloseLogFile();
+    return false;
+  }
+  vz::LogVerbose(DescribeResourceRoot(root));
+  return true;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& o) {
+  if (!o.assetsDir.empty()) vz::paths::SetAssetsDir(o.assetsDir);
   if (o.help) {
-    std::cout << UsageText();
+    std::cout << UsageText() << DescribeResourceRoot(vz::paths::FindAssetsDir()) << "\n";
     return 0;
   }
   if (o.version) {
     std::cout << "varovazu " << vz::Application::version() << "\n";
     return 0;
   }
-  if (!o.assetsDir.empty()) vz::paths::SetAssetsDir(o.assetsDir);
-  if (!o.dataDir.empty()) vz::paths::SetDataDir(o.dataDir);
-  vz::SetVerbose(o.verbose);
+  if (!OpenFolders(o)) return 2;
   DebugKeys::Enable(o.debugKeys);
-  vz::SetLogFile(vz::paths::DataDir() / "varovazu.log");
   vz::services::RemoteConfigService::SetUrl(o.remoteConfigUrl);
   vz::Random::InitState(o.seed.value_or(0x5EED));
 
@@ -85,7 +100,6 @@ int RunGame(const CommandLine& o) {
   run.height = o.height;
 
   std::unique_ptr<vz::WindowDisplay> display = OpenDisplay(o);
-  if (!display && !o.screenshot.empty()) vz::LogError("--screenshot needs rendering: no picture will be written");
   vz::StartPlatform(vz::PlatformOptions{display == nullptr});
   scenes::RegisterAll();
   vz::SceneManager::LoadSceneNow(scenes::kStartupScene);

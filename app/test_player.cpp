@@ -14,6 +14,7 @@
 #include "gameplay/level/Builder.h"
 #include "gameplay/ui/UIdirection.h"
 #include "interface/reward/MenuManager.h"
+#include "interface/stamina/ContinueButton.h"
 #include "interface/stamina/WarningImageController.h"
 #include "interface/upgrades/PowerButton.h"
 #include "interface/upgrades/RadiusAndScaleButton.h"
@@ -26,6 +27,7 @@
 #include "platform/input/input_script.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
@@ -37,14 +39,27 @@
 namespace varovazu {
 namespace {
 
+// The scene's objects the player looks at every frame, found once per scene: a handle
+// reads as null once its scene is gone, and the next look finds the new one.
+template <class T>
+T* Cached(vz::Ref<T>& handle) {
+  if (!handle) handle = vz::Ref<T>(vz::FindObjectOfType<T>());
+  return handle.get();
+}
+
+vz::Ref<Builder> gBuilder;
+vz::Ref<VarovazuMovement> gMovement;
+vz::Ref<WarningImageController> gWarning;
+vz::Ref<MenuManager> gMenu;
+
 bool LevelStands() {
-  Builder* builder = vz::FindObjectOfType<Builder>();
+  Builder* builder = Cached(gBuilder);
   GameManager* gm = GameManager::Instance();
   return builder && builder->_isLoaded && gm && gm->startPanel && gm->startPanel->activeInHierarchy() &&
          UIdirection::Instance() && !UIdirection::Instance()->brickTrs.empty();
 }
 
-VarovazuMovement* Movement() { return vz::FindObjectOfType<VarovazuMovement>(); }
+VarovazuMovement* Movement() { return Cached(gMovement); }
 
 // The middle of the standing bricks; the origin when none stands.
 vz::Vector3 BuildingCentre() {
@@ -121,7 +136,7 @@ vz::Routine PassAdvertisements() {
 
 // A big offer's "no thanks" while its panel shows.
 vz::Button* OfferDecline() {
-  WarningImageController* warning = vz::FindObjectOfType<WarningImageController>();
+  WarningImageController* warning = Cached(gWarning);
   if (!warning) return nullptr;
   for (const vz::Ref<vz::GameObject>& panel : {warning->bigGoldenHammerPanel, warning->bigStaminaPanel}) {
     if (!panel || !panel->activeInHierarchy()) continue;
@@ -179,7 +194,7 @@ vz::Routine BuyUpgrades() {
 
 // The reward screen's plain "no, thanks" once it shows and can be pressed.
 vz::Button* RewardNextButton() {
-  MenuManager* menu = vz::FindObjectOfType<MenuManager>();
+  MenuManager* menu = Cached(gMenu);
   if (!menu || !menu->noTnxButton || !menu->noTnxButton->gameObject().activeInHierarchy()) return nullptr;
   vz::Button* button = menu->noTnxButton->gameObject().GetComponent<vz::Button>();
   return button && button->interactable() ? button : nullptr;
@@ -191,6 +206,22 @@ vz::Button* ProgressPanelButton() {
   if (!gm || !gm->levelProcessPanel || !gm->levelProcessPanel->activeInHierarchy()) return nullptr;
   for (vz::Button* button : gm->levelProcessPanel->GetComponentsInChildren<vz::Button>()) {
     if (button->interactable()) return button;
+  }
+  return nullptr;
+}
+
+// The out-of-stamina card's continue by advertisement, once it shows and can be pressed
+// (it is spent after one watched continue in a level).
+bool OutOfStaminaShown() {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy();
+}
+
+vz::Button* ContinueOffer() {
+  if (!OutOfStaminaShown()) return nullptr;
+  for (ContinueButton* offer : GameManager::Instance()->failPanelWithAd->GetComponentsInChildren<ContinueButton>()) {
+    vz::Button* button = offer->continueButton.get();
+    if (button && button->gameObject().activeInHierarchy() && button->interactable()) return button;
   }
   return nullptr;
 }
@@ -239,8 +270,16 @@ vz::Routine TestPlayer::Tap(float x, float y) {
   co_await vz::until([] { return vz::input::pendingScriptFrames() == 0; });
 }
 
+// A press on the hero, where the camera shows it, kept inside the play between the
+// interface's top and bottom bars.
 vz::Vector2 ThrowStart() {
-  return {static_cast<float>(vz::Screen::width()) * 0.5f, static_cast<float>(vz::Screen::height()) * 0.35f};
+  const float w = static_cast<float>(vz::Screen::width());
+  const float h = static_cast<float>(vz::Screen::height());
+  VarovazuMovement* m = Movement();
+  vz::Camera* camera = vz::Camera::main();
+  if (!m || !m->vuviPelvisTr || !camera) return {w * 0.5f, h * 0.35f};
+  const vz::Vector3 at = camera->WorldToScreenPoint(m->vuviPelvisTr->position());
+  return {std::clamp(at.x, w * 0.2f, w * 0.8f), std::clamp(at.y, h * 0.2f, h * 0.6f)};
 }
 
 std::optional<vz::Vector2> AimedDragEnd(vz::Vector2 start) {
@@ -289,7 +328,13 @@ vz::Routine TestPlayer::Throw() {
 }
 
 vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
-  co_await vz::until(LevelStands);
+  const float askedAt = vz::Time::unscaledTime();
+  co_await vz::until([&] { return LevelStands() || vz::Time::unscaledTime() - askedAt > levelWaitLimit; });
+  if (!LevelStands()) {
+    report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
+    report.failure = "no level stood within " + std::to_string(static_cast<int>(levelWaitLimit)) + " s";
+    co_return;
+  }
   report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
   report.standing = Globals::currentLevelBrickCount;
   co_await vz::until([] { return !AdOnScreen(); });
@@ -300,17 +345,34 @@ vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
   co_await vz::next_frame();
   co_await vz::next_frame();
   float thrownAt = -10.0f;
+  float outOfStaminaSince = -1.0f;
+  // The card's buttons come 1.5 s after it; a continue that never comes is a loss.
+  constexpr float kContinuePatience = 4.0f;
   while (true) {
     VarovazuMovement* m = Movement();
-    GameManager* gm = GameManager::Instance();
     if (m && m->success) {
       report.won = true;
       break;
     }
-    if (gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy()) {
-      report.failure = "out of stamina";
-      break;
+    if (OutOfStaminaShown()) {
+      // As a player would: the continue by advertisement, while the card offers it.
+      if (vz::Button* offer = ContinueOffer()) {
+        if (m) report.throws += m->throwCount;  // the continue starts the count again
+        co_await TapButton(vz::Ref<vz::Button>(offer), [] { return ContinueOffer() != nullptr; });
+        ++report.continues;
+        co_await vz::until([] { return !OutOfStaminaShown() && !AdOnScreen(); });
+        thrownAt = -10.0f;
+        continue;
+      }
+      if (outOfStaminaSince < 0.0f) outOfStaminaSince = vz::Time::time();
+      if (vz::Time::time() - outOfStaminaSince > kContinuePatience) {
+        report.failure = "out of stamina";
+        break;
+      }
+      co_await vz::next_frame();
+      continue;
     }
+    outOfStaminaSince = -1.0f;
     if (vz::Time::time() - startedAt > levelTimeLimit) {
       report.failure = "took over " + std::to_string(static_cast<int>(levelTimeLimit)) + " s of game time";
       break;
@@ -327,7 +389,7 @@ vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
     }
     co_await vz::next_frame();
   }
-  if (VarovazuMovement* m = Movement()) report.throws = m->throwCount;
+  if (VarovazuMovement* m = Movement()) report.throws += m->throwCount;
   report.bricks = Globals::activatedBrickCount;
   if (PointPopUpManager* wallet = PointPopUpManager::Instance()) report.points = wallet->point;
 }
@@ -357,7 +419,8 @@ void StartAutoplay(int levels) {
   player.levelsToPlay = levels;
   player.onLevel = [](const LevelReport& r) {
     if (r.won) {
-      std::printf("level %d won in %d throws, %d bricks, %d points\n", r.level, r.throws, r.bricks, r.points);
+      std::printf("level %d won in %d throws, %d bricks, %d points%s\n", r.level, r.throws, r.bricks, r.points,
+                  r.continues > 0 ? " (continued by advertisement)" : "");
     } else {
       std::printf("level %d lost after %d throws, %d of %d bricks: %s\n", r.level, r.throws, r.bricks, r.standing,
                   r.failure.c_str());

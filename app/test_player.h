@@ -19,6 +19,7 @@ struct LevelReport {
   int bricks = 0;    // knocked off
   int standing = 0;  // placed at the start
   int points = 0;
+  int continues = 0;  // continues by advertisement taken when out of stamina
   std::string failure;  // why the level was not won
 };
 
@@ -27,6 +28,8 @@ class TestPlayer : public vz::Component {
   int levelsToPlay = 1;
   // Game seconds a level may take before the player gives up.
   float levelTimeLimit = 180.0f;
+  // Unscaled seconds the player waits for a level to stand (none may ever be built).
+  float levelWaitLimit = 60.0f;
   std::function<void(const LevelReport&)> onLevel;
   std::function<void(bool allWon)> onFinished;
 

@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/math/saturating.h"
 #include "platform/motion/tween/tweens.h"
 #include "platform/render/render_settings.h"
 #include "platform/storage/prefs.h"
@@ -124,17 +125,17 @@ void GameManager::GameStart() {
 }
 
 void GameManager::GameSuccess() {
-  PlayerPrefs::SetInt("levelmapIndex", PlayerPrefs::GetInt("levelmapIndex") + 1);
+  PlayerPrefs::SetInt("levelmapIndex", vz::SaturatingAdd(PlayerPrefs::GetInt("levelmapIndex"), 1));
   if (levelCompletedEvent) levelCompletedEvent->Raise(EventData());
   SetActive(startPanel, false);
   SetActive(storePanel, false);
   if (PlayerPrefs::GetInt(pfIsOnBonusLevel) == 1) {
     Invoke(&GameManager::ContinueAndClaimButtonClick, 4.0f);
     PlayerPrefs::SetInt(pfIsOnBonusLevel, 0);
-    ++_bonusLevelIndex;
+    _bonusLevelIndex = vz::SaturatingAdd(_bonusLevelIndex, 1);
     PlayerPrefs::SetInt(pfBonusLevelIndex, _bonusLevelIndex);
   } else {
-    ++_levelIndex;
+    _levelIndex = vz::SaturatingAdd(_levelIndex, 1);
     PlayerPrefs::SetInt("levelIndex", _levelIndex);
     StartCoroutine(PopProgressPanel());
   }
@@ -163,7 +164,7 @@ void GameManager::leaderboardactivate() {
 }
 
 void GameManager::OutOfStaminaPanelPopped() {
-  ++_retryButtonInt;
+  _retryButtonInt = vz::SaturatingAdd(_retryButtonInt, 1);
   PlayerPrefs::SetInt("retryInt", _retryButtonInt);
   StartCoroutine(PanelDelay(failPanelWithAd));
 }
@@ -254,7 +255,7 @@ void GameManager::CloseTimeOutPanel() {
 }
 
 void GameManager::IncreaseLevel() {
-  ++_levelIndex;
+  _levelIndex = vz::SaturatingAdd(_levelIndex, 1);
   PlayerPrefs::SetInt("levelIndex", _levelIndex);
 }
 

@@ -6,7 +6,7 @@ namespace level_flow {
 
 std::string LevelTitle(bool onBonusLevel, int levelIndex) {
   if (onBonusLevel) return "Bonus Level";
-  return "Level " + std::to_string(levelIndex + 1);
+  return "Level " + std::to_string(static_cast<long long>(levelIndex) + 1);
 }
 
 int VariantFor(int levelIndex, int perLevel, int count) {

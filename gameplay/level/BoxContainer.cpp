@@ -1,5 +1,6 @@
 #include "gameplay/level/BoxContainer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -82,6 +83,7 @@ void BoxContainer::UnGenerate() {
 }
 
 void BoxContainer::EnsureCapacity(int bricks) {
+  bricks = std::min(bricks, kMostBricks);
   if (bricks <= _boxesLength || !boxPrefab) return;
   vz::LogError("BoxContainer: a level of " + std::to_string(bricks) + " bricks is larger than the pool of " +
                std::to_string(_boxesLength) + "; the pool grows to fit it");

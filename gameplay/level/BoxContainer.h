@@ -20,6 +20,10 @@ class Rigidbody;
 class BoxContainer : public vz::Component {
  public:
   static constexpr int kStandingBrickLayer = 9;
+  // The most bricks one level may stand: the pool grows to a level's size up to this,
+  // and the physics and the frame stay smooth with it (the largest shipped level has
+  // about 1,300).
+  static constexpr int kMostBricks = 4000;
 
   // One pooled brick with the parts the builder touches, found once.
   struct Brick {
@@ -47,7 +51,8 @@ class BoxContainer : public vz::Component {
   void UnGenerate();
   void Zero() { _usingIndex.Reset(); }
 
-  // Grows the pool (logged) so that a level of `bricks` bricks needs no brick twice.
+  // Grows the pool (logged) so that a level of `bricks` bricks needs no brick twice, up
+  // to kMostBricks.
   void EnsureCapacity(int bricks);
 
   // Makes a brick a standing one again: kinematic on layer 9.

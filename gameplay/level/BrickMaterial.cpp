@@ -1,6 +1,6 @@
 #include "gameplay/level/BrickMaterial.h"
 
-#include "gameplay/level/ColorJson.h"
+#include "platform/math/color_json.h"
 #include "platform/render/material.h"
 
 void BrickMaterial::SetColor(const vz::Color& c) {

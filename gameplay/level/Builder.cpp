@@ -7,6 +7,7 @@
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/level/BrickLayout.h"
 #include "gameplay/level/GetPixelTextures.h"
+#include "gameplay/level/LevelOrder.h"
 #include "gameplay/settings/Level1Costs.h"
 #include "gameplay/settings/LevelSettings.h"
 #include "gameplay/settings/VarovazuSettings.h"
@@ -60,6 +61,7 @@ ObstaclesSettings* LoadObstacle(const LevelSettings& settings, const std::vector
 void Builder::Start() {
   VibrateSituation();
   if (_settings) {
+    _settings->KeepAssetOrders();
     Obrix::GameOps::RemoteConfig::Load(*_settings, [this] { A0(); });
   } else {
     vz::LogError("Builder: no LevelSettings set; no level can be chosen");
@@ -115,6 +117,7 @@ void Builder::OnDisable() {
 bool Builder::Initialize() {
   Globals::isLastBonusLevelLoaded = false;
   if (!_settings) return false;
+  KeepOrdersUsable();
   const LevelCounters counters{
       vz::PlayerPrefs::GetInt("levelIndex"),
       vz::PlayerPrefs::GetInt(pfBonusLevelIndex),
@@ -133,6 +136,29 @@ bool Builder::Initialize() {
   CloneObstacle();
   TakeLevelSettings();
   return true;
+}
+
+// A remote order that names anything but the catalogue's levels (a path, an unknown
+// name, nothing at all) is replaced by the asset's own with its obstacles, once: the
+// settings asset keeps what it is given.
+void Builder::KeepOrdersUsable() {
+  if (!_settings->assetOrders) return;
+  const LevelSettings::AssetOrders& asset = *_settings->assetOrders;
+  auto keep = [this](std::vector<std::string>& order, std::vector<std::string>& obstacles,
+                     const std::vector<std::string>& assetOrder, const std::vector<std::string>& assetObstacles,
+                     const char* field, const char* folder) {
+    if (order == assetOrder) return;
+    const std::string why = level_order::WhyUnusable(order, folder);
+    if (why.empty()) return;
+    vz::LogError("Builder: the remote " + _settings->name + "_" + field + " cannot be built from (" + why +
+                 "); using the asset's order");
+    order = assetOrder;
+    obstacles = assetObstacles;
+  };
+  keep(_settings->buildingOrder, _settings->obtacles_LevelOrder, asset.buildingOrder, asset.obtacles_LevelOrder,
+       "buildingOrder", kLevelsFolder);
+  keep(_settings->bonusLevelOrder, _settings->obtacles_BonusLevelOrder, asset.bonusLevelOrder,
+       asset.obtacles_BonusLevelOrder, "bonusLevelOrder", kBonusLevelsFolder);
 }
 
 void Builder::ApplyChoice(const LevelChoice& choice) {
@@ -205,6 +231,11 @@ bool Builder::CanBuild(std::string& reason) const {
     reason = what + ": sampling step " + std::to_string(steps.x) + " x " + std::to_string(steps.y) +
              " is below 1 (pixelStep " + std::to_string(s->pixelStep) + ", brickSize " +
              std::to_string(s->brickSize) + ")";
+    return false;
+  }
+  if (const int bricks = GetPixelTextures::CountBricks(*s->textureMap.get(), steps); bricks > BoxContainer::kMostBricks) {
+    reason = what + ": its picture would stand " + std::to_string(bricks) + " bricks, more than the " +
+             std::to_string(BoxContainer::kMostBricks) + " a level can carry";
     return false;
   }
   return true;

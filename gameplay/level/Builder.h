@@ -87,6 +87,7 @@ class Builder : public vz::Component {
 
  private:
   vz::Routine Loading();
+  void KeepOrdersUsable();
   void ApplyChoice(const LevelChoice& choice);
   void ChooseBonus(const LevelChoice& choice, int bonusLevelIndex);
   void ChooseNormal(int entry);

@@ -1,5 +1,6 @@
 #include "gameplay/level/GetPixelTextures.h"
 
+#include "gameplay/level/BrickLayout.h"
 #include "platform/storage/texture.h"
 
 namespace {
@@ -15,6 +16,21 @@ int WholePixels(float step) {
 SamplingSteps GetPixelTextures::StepsFor(int readPixelStep, const vz::Vector3& brickDistance) {
   const vz::Vector3 step = static_cast<float>(readPixelStep) * brickDistance;
   return {WholePixels(step.x), WholePixels(step.y)};
+}
+
+int GetPixelTextures::CountBricks(const vz::Texture2D& textureMap, SamplingSteps steps) {
+  if (!steps.valid()) return 0;
+  const auto pixels = textureMap.GetPixels32();
+  const auto rowLength = static_cast<std::size_t>(textureMap.width());
+  int count = 0;
+  for (int row = 0; row < textureMap.height() / steps.y; ++row) {
+    const std::size_t y = static_cast<std::size_t>(row) * static_cast<std::size_t>(steps.y);
+    for (int column = 0; column < textureMap.width() / steps.x; ++column) {
+      const std::size_t x = static_cast<std::size_t>(column) * static_cast<std::size_t>(steps.x);
+      count += brick_layout::PlacesBrick(vz::Color::FromBytes(0, 0, 0, pixels[y * rowLength + x].a)) ? 1 : 0;
+    }
+  }
+  return count;
 }
 
 ColorGrid GetPixelTextures::ReadTextureMap(const vz::Texture2D& textureMap, int _readPixelStep,

@@ -20,6 +20,9 @@ class GetPixelTextures {
   // Truncated toward zero, as the grid size is.
   static SamplingSteps StepsFor(int readPixelStep, const vz::Vector3& brickDistance);
 
+  // How many bricks the grid of `steps` would place, without making the grid.
+  static int CountBricks(const vz::Texture2D& textureMap, SamplingSteps steps);
+
   // The grid of width / sx columns and height / sy rows. Steps below 1 give an empty
   // grid; callers check StepsFor first.
   static ColorGrid ReadTextureMap(const vz::Texture2D& textureMap, int _readPixelStep,

@@ -10,3 +10,9 @@ const vz::FieldTable<LevelSettings>& LevelSettings::Fields() {
                                 .Add("obtacles_BonusLevelOrder", &LevelSettings::obtacles_BonusLevelOrder);
   return table;
 }
+
+void LevelSettings::KeepAssetOrders() {
+  if (!assetOrders) {
+    assetOrders = AssetOrders{buildingOrder, obtacles_LevelOrder, bonusLevelOrder, obtacles_BonusLevelOrder};
+  }
+}

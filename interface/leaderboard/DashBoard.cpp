@@ -8,6 +8,7 @@
 #include "interface/leaderboard/PlayersPanel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/math/saturating.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
@@ -18,12 +19,21 @@ namespace {
 // The arithmetic of the rows reads the player's row at count - 3 and the one below it.
 constexpr std::size_t kMinRows = 4;
 const std::string kFallbackName = "Rival";
+constexpr int kTopRank = 1;
+
+// A rank above the top (an older store kept climbing past it) is the top.
+int AtMostTop(int rank, const char* what) {
+  if (rank >= kTopRank) return rank;
+  vz::LogError("DashBoard: " + std::string(what) + " rank " + std::to_string(rank) + " is above the top; using " +
+               std::to_string(kTopRank));
+  return kTopRank;
+}
 
 }  // namespace
 
 void DashBoard::Awake() {
   tempSpeed = Speed;
-  playerArrangement = firstArrangement;
+  playerArrangement = AtMostTop(firstArrangement, "firstArrangement");
 }
 
 void DashBoard::Start() {
@@ -39,8 +49,11 @@ void DashBoard::Start() {
   if (nameArray.empty()) vz::LogError("DashBoard: nameArray is empty; rivals are named \"" + kFallbackName + "\"");
   firstLineScale = players[0]->transform().localScale();
   firstLinePos = players.back()->transform().localPosition();
-  if (int stored = vz::PlayerPrefs::GetInt(kDashScoreKey); stored != 0) dashScore = stored;
-  if (int stored = vz::PlayerPrefs::GetInt(kPlayerArrangementKey); stored != 0) playerArrangement = stored;
+  // A stored 0 is a score like any other, and the top rank once reached is kept.
+  if (vz::PlayerPrefs::HasKey(kDashScoreKey)) dashScore = vz::PlayerPrefs::GetInt(kDashScoreKey);
+  if (vz::PlayerPrefs::HasKey(kPlayerArrangementKey)) {
+    playerArrangement = AtMostTop(vz::PlayerPrefs::GetInt(kPlayerArrangementKey), "stored");
+  }
   // Made-up names must not shift the game's random sequence (and so how the bricks
   // fall): they have their own, seeded by where the player stands.
   names_.seed(static_cast<std::uint32_t>(playerArrangement) * 2654435761u + static_cast<std::uint32_t>(dashScore));
@@ -50,18 +63,26 @@ void DashBoard::Start() {
 // The player's row keeps a rival as its own identity, the one the player passes at the
 // first step: the highlight leaves it at that step, and it must not read as the player.
 void DashBoard::InitPlayerPanel() {
-  dashScore += Globals::activatedBrickCount;
+  dashScore = vz::SaturatingAdd(dashScore, Globals::activatedBrickCount);
   tempArrangement = playerArrangement;
   tempScore = dashScore;
   const int count = static_cast<int>(players.size());
   if (PlayersPanel* row = Row(count - 3)) row->Init(RandomName(), tempArrangement, std::max(tempScore, 0), playerColor);
-  for (int j = 0; j < count; ++j) setPanel(j, tempArrangement + 2 - j, tempScore + j - 2);
+  for (int j = 0; j < count; ++j) {
+    setPanel(j, vz::SaturatingAdd(tempArrangement, 2 - j), vz::SaturatingAdd(tempScore, j - 2));
+  }
 }
 
 void DashBoard::setPanel(int eq, int arrangement, int score) {
   if (!HasRows()) return;
   const int count = static_cast<int>(players.size());
-  if (PlayersPanel* row = Row(eq)) row->Init(RandomName(), arrangement, std::max(score, 0), playerColor);
+  if (PlayersPanel* row = Row(eq)) {
+    if (arrangement >= kTopRank) {
+      row->Init(RandomName(), arrangement, std::max(score, 0), playerColor);
+    } else {
+      row->ShowNobody();
+    }
+  }
   if (PlayersPanel* row = Row(count - 3)) row->Init(kPlayerName, tempArrangement, tempScore, playerColor);
   if (PlayersPanel* row = Row(count - 4)) row->ResetText();
   vz::PlayerPrefs::SetInt(kPlayerArrangementKey, tempArrangement);
@@ -70,17 +91,19 @@ void DashBoard::setPanel(int eq, int arrangement, int score) {
 
 void DashBoard::UpdateLeaderboard() { StartCoroutine(_LineMove(levelScore)); }
 
+// The climb ends at the top rank, however many steps were asked for.
 vz::Routine DashBoard::_LineMove(int _score) {
   if (!HasRows()) co_return;
+  const int steps = std::min(_score, tempArrangement - kTopRank);
   int k = 0;
-  while (k < _score) {
+  while (k < steps) {
     if (lineMoveActive) {
       k += 1;
       lineMoveActive = false;
       const std::size_t rows = players.size();
       linesMove();
       if (players.size() == rows) co_return;  // no row could be made; logged
-      SlowDown(_score - k);
+      SlowDown(steps - k);
     }
     co_await vz::next_frame();
   }
@@ -114,9 +137,9 @@ void DashBoard::linesMove() {
   const int a = tempArrangement;
   const int s = tempScore;
   tempArrangement = a - 1;
-  tempScore = s + 1;
+  tempScore = vz::SaturatingAdd(s, 1);
   const int count = static_cast<int>(players.size());
-  setPanel(count - 1, a - 3, s + 3);
+  setPanel(count - 1, a - 3, vz::SaturatingAdd(s, 3));
 
   for (int i = 1; i <= count - 2; ++i) StartCoroutine(panelMoveDown(players[static_cast<std::size_t>(i)]));
   StartCoroutine(ScaleSet(players.front(), 0));

@@ -4,7 +4,8 @@
 // one point apart. Each showing adds the bricks of the level just won to the score and
 // climbs `levelScore` steps: the rank falls by one and the score rises by one per step
 // while the rows scroll down past the player's row, a new rival growing in at the top
-// and the bottom row collapsing away, slower over the last steps.
+// and the bottom row collapsing away, slower over the last steps. Rank 1 is the top: the
+// climb ends there, the rows above it stay empty, and a stored rank is always kept.
 #include <random>
 #include <string>
 #include <vector>

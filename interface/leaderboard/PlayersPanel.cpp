@@ -26,6 +26,12 @@ void PlayersPanel::ResetText() {
   Show(name, arrangement, Score, nameTextColor, ArrangementTextColor, ScoreTextColor);
 }
 
+void PlayersPanel::ShowNobody() {
+  for (vz::Text* text : {nameText.get(), ArrangementText.get(), ScoreText.get()}) {
+    if (text) text->text.clear();
+  }
+}
+
 vz::Text* PlayersPanel::text_Set(vz::Text* text, const std::string& txt, vz::Color _textColor) {
   if (!text) return nullptr;
   text->color = _textColor;

@@ -29,6 +29,8 @@ class PlayersPanel : public vz::Component {
   void Init(const std::string& _name, int _arrangement, int _Score, vz::Color _color);
   // Shows the row's own identity in its own colours.
   void ResetText();
+  // A row above the top rank: nobody stands there, so its labels are empty.
+  void ShowNobody();
   vz::Text* text_Set(vz::Text* text, const std::string& txt, vz::Color _textColor);
 
  private:

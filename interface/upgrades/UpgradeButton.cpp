@@ -13,6 +13,7 @@
 #include "interface/wallet/PointPopUpManager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/math/saturating.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -178,7 +179,7 @@ void UpgradeButton::UpgradeByAd() {
 void UpgradeButton::UsePoint() {
   PointPopUpManager* wallet = PointPopUpManager::Instance();
   if (!wallet) return;
-  wallet->point -= Price();
+  wallet->point = vz::SaturatingSub(wallet->point, Price());
   PlayerPrefs::SetInt(PointPopUpManager::kPointKey, wallet->point);
   wallet->UpdatePointTMP(wallet->point);
 }
@@ -199,7 +200,7 @@ void UpgradeButton::SetIndex(int index) {
 // --- look ------------------------------------------------------------------------------
 
 void UpgradeButton::UpdateLevelTMP() {
-  if (levelTMP) levelTMP->text = "lvl." + std::to_string(Index() + 1);
+  if (levelTMP) levelTMP->text = "lvl." + std::to_string(static_cast<std::int64_t>(Index()) + 1);
 }
 
 void UpgradeButton::UpdateCostTMP() {
@@ -210,7 +211,8 @@ void UpgradeButton::UpdateCostTMP() {
 
 void UpgradeButton::UpdateIncreasePercentageTMP() {
   if (!increasePercentageTMP) return;
-  const int from = Index() * 10 + 10;
+  // Wide enough for any stored level.
+  const std::int64_t from = static_cast<std::int64_t>(Index()) * 10 + 10;
   increasePercentageTMP->text = "%" + std::to_string(from) + "->%" + std::to_string(from + 10);
 }
 

@@ -1,5 +1,6 @@
 #include "interface/wallet/PointPopUpManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "gameplay/core/DebugKeys.h"
@@ -7,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/math/random.h"
+#include "platform/math/saturating.h"
 #include "platform/motion/tween/shortcuts.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/prefs.h"
@@ -28,7 +30,7 @@ void PointPopUpManager::Update() {
 }
 
 void PointPopUpManager::PointPopUp(vz::Transform& tr, int /*amountOfPoint*/) {
-  point += 1;
+  point = vz::SaturatingAdd(point, 1);
   StorePoint();
   // The cadence follows the running total, not the bricks of this level.
   if (point % kPopUpEvery != 0) return;
@@ -73,12 +75,14 @@ vz::Tween PointPopUpManager::Pulse(vz::GameObject& go) {
 }
 
 void PointPopUpManager::UsePoint(int upgradePoint) {
-  point -= upgradePoint;
+  point = vz::SaturatingSub(point, upgradePoint);
   StorePoint();
   UpdatePointTMP(point);
 }
 
-bool PointPopUpManager::CanAffordUpgradeCost(int upgradePoint) const { return point - upgradePoint >= 0; }
+bool PointPopUpManager::CanAffordUpgradeCost(int upgradePoint) const {
+  return static_cast<std::int64_t>(point) - upgradePoint >= 0;
+}
 
 void PointPopUpManager::AddMoneyButton() {
   vz::PlayerPrefs::SetInt(kPointKey, kDebugMoney);

@@ -34,6 +34,16 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
   if (spent < budget) std::this_thread::sleep_for(budget - spent);
 }
 
+bool WriteScreenshot(const std::string& file, Display* display) {
+  if (!display) {
+    LogError("screenshot: " + file + " was not written: nothing is rendered");
+    return false;
+  }
+  if (!display->SaveScreenshot(file)) return false;  // the display says why
+  Log("screenshot written to " + file);
+  return true;
+}
+
 }  // namespace
 
 int Application::Run(const RunOptions& options, Display* display) {
@@ -51,12 +61,9 @@ int Application::Run(const RunOptions& options, Display* display) {
     }
     if (A().quitting) break;
   }
-  if (display && !options.screenshot.empty()) {
-    if (display->SaveScreenshot(options.screenshot)) {
-      Log("screenshot written to " + options.screenshot);
-    } else {
-      LogError("screenshot: could not write " + options.screenshot);
-    }
+  // A picture that was asked for and not written fails the run.
+  if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, display) && A().status == 0) {
+    A().status = 1;
   }
   FrameLoop::Quit();
   return A().status;

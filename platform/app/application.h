@@ -27,7 +27,7 @@ class Display {
 class Application {
  public:
   // Runs frames until Quit() or the frame budget ends. Returns the exit status set by
-  // Quit (0 by default).
+  // Quit (0 by default), or 1 when a screenshot was asked for and not written.
   static int Run(const RunOptions& options, Display* display);
   static void Quit(int status = 0);
   static bool isQuitting();

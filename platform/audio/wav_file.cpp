@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace vz::audio {
 namespace {
@@ -34,14 +38,40 @@ std::optional<Pcm16> ToPcm16(const SDL_AudioSpec& spec, const WavBuffer& wav, st
   pcm.frequency = spec.freq;
   pcm.channels = spec.channels;
   pcm.samples.resize(converted / frameBytes * spec.channels);
-  std::memcpy(pcm.samples.data(), bytes.data(), pcm.samples.size() * sizeof(std::int16_t));
+  // A wave of no samples is an empty clip (and an empty buffer has no address to copy from).
+  if (!pcm.samples.empty()) std::memcpy(pcm.samples.data(), bytes.data(), pcm.samples.size() * sizeof(std::int16_t));
   return pcm;
+}
+
+// SDL allocates what a chunk's header claims before it reads the chunk, so a few bytes
+// claiming gigabytes would take gigabytes: every chunk must fit in the file.
+bool ChunksFit(const std::vector<Uint8>& bytes, std::string& error) {
+  auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+  };
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint64_t length = u32(at + 4);
+    if (length > bytes.size() - at - 8) {
+      error = "a chunk claims " + std::to_string(length) + " bytes, more than the file holds";
+      return false;
+    }
+    at += 8 + static_cast<std::size_t>(length) + (length & 1);  // chunks are padded to even lengths
+  }
+  return true;
 }
 
 }  // namespace
 
 std::optional<Pcm16> ReadWav(const std::filesystem::path& file, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  const std::vector<Uint8> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!ChunksFit(bytes, error)) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
     return std::nullopt;

@@ -1,11 +1,24 @@
 #pragma once
 // Where the game reads its assets and writes its saves, logs and caches.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vz::paths {
 
-// The resource root: --assets, else $VZ_ASSETS, else ./assets beside the working
-// directory, else the source tree's assets/ (compiled in).
+// A resource root and what chose it, for --help and the log.
+struct AssetsRoot {
+  std::filesystem::path dir;  // empty when no searched folder exists
+  std::string origin;         // "--assets", "VZ_ASSETS", "installed", "working directory", "source tree"
+};
+
+// The resource root: --assets, else $VZ_ASSETS, else the installed share folder beside
+// the program (../share/varovazu from its bin folder), else ./assets in the working
+// directory, else the source tree's assets/ for a build run in place.
+AssetsRoot FindAssetsDir();
+// The folders searched when neither --assets nor $VZ_ASSETS names one, in order.
+std::vector<AssetsRoot> SearchedAssetsDirs();
+// FindAssetsDir's folder; the source tree's when none exists, so that lookups fail by name.
 std::filesystem::path AssetsDir();
 void SetAssetsDir(const std::filesystem::path& dir);
 

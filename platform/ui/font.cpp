@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/storage/texture.h"
+#include "platform/ui/font_file.h"
 
 namespace vz {
 namespace {
@@ -109,7 +110,12 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
   std::shared_ptr<Font> font(new Font());
   Atlas& a = *font->atlas_;
   a.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  const int offset = a.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(a.data.data(), 0);
+  // stb_truetype trusts every offset in the file: a damaged one is refused before it reads.
+  if (const std::string problem = font_file::Problem(a.data); !problem.empty()) {
+    LogError("font " + file.string() + ": " + problem);
+    return nullptr;
+  }
+  const int offset = stbtt_GetFontOffsetForIndex(a.data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&a.info, a.data.data(), offset)) {
     LogError("font " + file.string() + ": not a TrueType font");
     return nullptr;
@@ -136,6 +142,10 @@ std::shared_ptr<Font> Font::Default() {
   if (wanted != loadedFrom) {
     loadedFrom = wanted;
     font = Load(wanted);
+    if (!font && wanted != kSystemFont) {
+      LogError("text: falling back to the system font " + std::string(kSystemFont));
+      font = Load(kSystemFont);
+    }
     if (!font) LogError("text: no default font (install fonts-dejavu-core or set VZ_FONT); labels stay empty");
   }
   return font;

@@ -21,7 +21,8 @@ class Font {
 
   // Null (logged, naming the file) when missing or not a font.
   static std::shared_ptr<Font> Load(const std::filesystem::path& file);
-  // Null (logged once) when no default font can be found.
+  // The font of DefaultPath(), or the system font (logged) when that one cannot be used;
+  // null (logged once) when neither can.
   static std::shared_ptr<Font> Default();
   static void SetDefaultPath(const std::filesystem::path& file);  // empty: the search above
   static std::filesystem::path DefaultPath();

@@ -1,8 +1,8 @@
 #include "services/ads/BannerAdUnit.h"
 
-#include "gameplay/level/ColorJson.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
+#include "platform/math/color_json.h"
 #include "services/gameops/RemoteConfig.h"
 
 namespace Obrix::Ads {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,25 @@ TEST_F(WalletTest, SpendingAndAffordability) {
   EXPECT_EQ(wallet_->point, 20);
   EXPECT_EQ(PlayerPrefs::GetInt("point"), 20);
   EXPECT_EQ(label_->text, "$20");
+}
+
+// An edited store can hold any total; the wallet stops at the int's limits, never wraps.
+TEST_F(WalletTest, TotalsAtTheLimitsSaturateInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  Build(1, kMost);
+  Transform& brick = Brick({0, 0, 0});
+  wallet_->PointPopUp(brick, 1);
+  EXPECT_EQ(wallet_->point, kMost);
+  EXPECT_EQ(PlayerPrefs::GetInt("point"), kMost);
+  wallet_->UsePoint(-5);  // a negative price pays out
+  EXPECT_EQ(wallet_->point, kMost);
+  EXPECT_TRUE(wallet_->CanAffordUpgradeCost(kLeast));
+  wallet_->point = kLeast + 1;
+  wallet_->UsePoint(kMost);
+  EXPECT_EQ(wallet_->point, kLeast);
+  EXPECT_FALSE(wallet_->CanAffordUpgradeCost(kMost));
+  EXPECT_EQ(label_->text, "$" + std::to_string(kLeast));
 }
 
 TEST_F(WalletTest, NextLevelButtonWinsTheLevel) {

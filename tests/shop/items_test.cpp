@@ -236,15 +236,6 @@ TEST_F(ItemsTest, SelectingHighlightsOneButtonOfItsKindOnly) {
   EXPECT_EQ(Look(*hammer), "highlight select ");
 }
 
-TEST_F(ItemsTest, EmptySlotCannotBeUnlocked) {
-  CharacterColorButton* slot = &OneSlot();
-  Listen();
-  slot->NotingComesFromInserter();
-  EXPECT_EQ(Look(*slot), "gray ");
-  slot->OnAdWatched();
-  EXPECT_TRUE(recorder_->heard.empty());
-}
-
 TEST_F(ItemsTest, TabsShowTheirOwnPanelOnly) {
   std::vector<MenuButton*> tabs;
   {

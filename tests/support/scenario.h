@@ -91,7 +91,7 @@ class Game {
   void Resize(int windowWidth, int windowHeight);
 
   // --- playing ------------------------------------------------------------------------
-  // Where a throw's press goes: below the middle of the screen.
+  // Where a throw's press goes: on the hero, as the test player presses.
   vz::Vector2 ThrowStart() const;
   // One throw: a press at ThrowStart, two frames for the hero to come to the hammer, a
   // drag by `drag` (its direction is the throw's), a release.

@@ -18,10 +18,14 @@ Rgb Shade(Rgb c, float k) {
 Canvas::Canvas(int size) : size_(size), px_(static_cast<std::size_t>(size * size), {0, 0, 0, 0}) {}
 
 template <class Distance>
-void Canvas::Fill(Distance distance, Rgb c, float alpha) {
+void Canvas::Fill(Distance distance, Rgb c, float alpha, Extent extent) {
   const float pixel = 1.0f / static_cast<float>(size_);
-  for (int y = 0; y < size_; ++y) {
-    for (int x = 0; x < size_; ++x) {
+  // One pixel beyond the extent holds the whole soft edge.
+  const float n = static_cast<float>(size_);
+  auto first = [&](float at) { return std::max(static_cast<int>(std::floor(at * n)) - 1, 0); };
+  auto last = [&](float at) { return std::min(static_cast<int>(std::ceil(at * n)) + 1, size_); };
+  for (int y = first(extent.y0); y < last(extent.y1); ++y) {
+    for (int x = first(extent.x0); x < last(extent.x1); ++x) {
       const float u = (static_cast<float>(x) + 0.5f) * pixel, v = (static_cast<float>(y) + 0.5f) * pixel;
       // One pixel of soft edge.
       const float cover = std::clamp(0.5f - distance(u, v) / pixel, 0.0f, 1.0f) * alpha;
@@ -35,25 +39,29 @@ void Canvas::Fill(Distance distance, Rgb c, float alpha) {
 }
 
 void Canvas::Circle(float x, float y, float radius, Rgb c, float alpha) {
-  Fill([=](float u, float v) { return std::hypot(u - x, v - y) - radius; }, c, alpha);
+  Fill([=](float u, float v) { return std::hypot(u - x, v - y) - radius; }, c, alpha,
+       {x - radius, y - radius, x + radius, y + radius});
 }
 
 void Canvas::Ellipse(float x, float y, float rx, float ry, Rgb c) {
-  // Good enough near the edge for icon sizes.
-  Fill([=](float u, float v) { return (std::hypot((u - x) / rx, (v - y) / ry) - 1) * std::min(rx, ry); }, c, 1);
+  // Good enough near the edge for icon sizes. The distance is short along the long axis,
+  // so the soft edge may reach past the ellipse: twice its radii hold it.
+  Fill([=](float u, float v) { return (std::hypot((u - x) / rx, (v - y) / ry) - 1) * std::min(rx, ry); }, c, 1,
+       {x - 2 * rx, y - 2 * ry, x + 2 * rx, y + 2 * ry});
 }
 
-void Canvas::Capsule(float x0, float y0, float x1, float y1, float radius, Rgb c) {
+void Canvas::Capsule(float x0, float y0, float x1, float y1, float radius, Rgb c, float alpha) {
   Fill(
       [=](float u, float v) {
         const float dx = x1 - x0, dy = y1 - y0;
         const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
         return std::hypot(u - (x0 + t * dx), v - (y0 + t * dy)) - radius;
       },
-      c, 1);
+      c, alpha,
+      {std::min(x0, x1) - radius, std::min(y0, y1) - radius, std::max(x0, x1) + radius, std::max(y0, y1) + radius});
 }
 
-void Canvas::Box(float x, float y, float hx, float hy, float degrees, float round, Rgb c) {
+void Canvas::Box(float x, float y, float hx, float hy, float degrees, float round, Rgb c, float alpha) {
   const float a = degrees * 3.14159265f / 180.0f, cs = std::cos(a), sn = std::sin(a);
   Fill(
       [=](float u, float v) {
@@ -61,11 +69,28 @@ void Canvas::Box(float x, float y, float hx, float hy, float degrees, float roun
         const float qx = std::abs(lx) - hx + round, qy = std::abs(ly) - hy + round;
         return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
       },
-      c, 1);
+      c, alpha, {x - std::hypot(hx, hy), y - std::hypot(hx, hy), x + std::hypot(hx, hy), y + std::hypot(hx, hy)});
 }
 
 void Canvas::Ring(float x, float y, float radius, float width, Rgb c) {
-  Fill([=](float u, float v) { return std::abs(std::hypot(u - x, v - y) - radius) - width * 0.5f; }, c, 1);
+  const float outer = radius + width * 0.5f;
+  Fill([=](float u, float v) { return std::abs(std::hypot(u - x, v - y) - radius) - width * 0.5f; }, c, 1,
+       {x - outer, y - outer, x + outer, y + outer});
+}
+
+void Canvas::Gradient(Rgb bottom, Rgb top) {
+  for (int y = 0; y < size_; ++y) {
+    const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(size_);
+    const std::array<float, 4> p = {bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                                    bottom.b + (top.b - bottom.b) * t, 1.0f};
+    std::fill_n(px_.begin() + y * size_, size_, p);
+  }
+}
+
+void Canvas::ClipToBox(float x, float y, float hx, float hy, float round) {
+  Canvas mask(size_);
+  mask.Box(x, y, hx, hy, 0, round, {1, 1, 1});
+  for (std::size_t i = 0; i < px_.size(); ++i) px_[i][3] *= mask.px_[i][3];
 }
 
 bool Canvas::WritePng(const std::filesystem::path& file) const {

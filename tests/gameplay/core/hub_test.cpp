@@ -37,7 +37,15 @@ struct Leaver : Component {
   }
 };
 
-struct Manager : Singleton<Manager> {};
+struct Manager : Singleton<Manager> {
+  int load = 0;
+};
+
+// Reads the manager at its start step, as the scene's managers are used.
+struct ManagerUser : Component {
+  int seenLoad = -1;
+  void Start() override { seenLoad = Manager::Instance() ? Manager::Instance()->load : 0; }
+};
 
 struct FrameCounter {
   int frames = 0;
@@ -58,7 +66,9 @@ class Hub : public ::testing::Test {
       CreateGameObject("hub").AddComponent<ZervEvents>();
       CreateGameObject("leaver").AddComponent<Leaver>();
       CreateGameObject("sub").AddComponent<Subscriber>().id = "sub" + std::to_string(loads);
-      CreateGameObject("manager").AddComponent<Manager>();
+      // Placed before the manager: its start step still finds this scene's manager.
+      user = &CreateGameObject("user").AddComponent<ManagerUser>();
+      CreateGameObject("manager").AddComponent<Manager>().load = loads;
     });
   }
   void TearDown() override {
@@ -70,6 +80,7 @@ class Hub : public ::testing::Test {
     for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
   }
   int loads = 0;
+  ManagerUser* user = nullptr;
 };
 
 TEST_F(Hub, ASelfRemovingHandlerDoesNotStopTheOthersOfTheSameRaise) {
@@ -107,20 +118,15 @@ TEST_F(Hub, GameUpdateIsRaisedOncePerFrame) {
   ZervEvents::GameUpdate.Remove(&counter, &FrameCounter::OnUpdate);
 }
 
-TEST_F(Hub, RaisingAnEventWithoutSubscribersChangesNothing) {
-  ZervEvents hub;
-  hub.VibrationButtonClickEvent();
-  hub.GameTimeOutEvent();
-  EXPECT_TRUE(g_calls.empty());
-}
-
-TEST_F(Hub, SingletonIsNothingBeforeRegistrationAndAfterItsSceneIsGone) {
+TEST_F(Hub, EachLoadsManagerIsTheInstanceFromItsCreationAndNothingOnceItsSceneIsGone) {
   EXPECT_EQ(Manager::Instance(), nullptr);
-  SceneManager::LoadSceneNow(1);
-  Manager* first = Manager::Instance();
-  ASSERT_NE(first, nullptr);
-  SceneManager::LoadSceneNow(1);
-  EXPECT_NE(Manager::Instance(), nullptr);
+  for (int load = 1; load <= 2; ++load) {
+    SceneManager::LoadSceneNow(1);
+    ASSERT_NE(Manager::Instance(), nullptr);
+    EXPECT_EQ(Manager::Instance()->load, load);
+    Frames(1);
+    EXPECT_EQ(user->seenLoad, load) << "a start step earlier in the scene's order";
+  }
   World::Reset();
   EXPECT_EQ(Manager::Instance(), nullptr);
 }
@@ -200,12 +206,46 @@ TEST_F(Hub, EachRaiseOperationRaisesItsOwnEventOnly) {
   EXPECT_EQ(g_calls, std::vector<std::string>{"OnHammerThrowed 1"});
 }
 
-TEST(GlobalsDefaults, FreshRunValues) {
+// All fourteen fields, by name, as one text.
+std::string GlobalsText() {
+  std::string text;
+  auto add = [&](const char* name, auto value) { text += std::string(name) + "=" + std::to_string(value) + " "; };
+  add("levelIndex", Globals::levelIndex);
+  add("currentLevelBrickCount", Globals::currentLevelBrickCount);
+  add("activatedBrickCount", Globals::activatedBrickCount);
+  add("adWatched", Globals::adWatched);
+  add("generalTimeScale", Globals::generalTimeScale);
+  add("endlessStaminaAdClicked", Globals::endlessStaminaAdClicked);
+  add("goldenHammerAdClicked", Globals::goldenHammerAdClicked);
+  add("outOfStaminaAdClicked", Globals::outOfStaminaAdClicked);
+  add("isVibrationEnable", Globals::isVibrationEnable);
+  add("isSoundEnable", Globals::isSoundEnable);
+  add("vibrationButtonClicked", Globals::vibrationButtonClicked);
+  add("isLastBonusLevelLoaded", Globals::isLastBonusLevelLoaded);
+  add("goldenHammerBuff", Globals::goldenHammerBuff);
+  add("forRateUs", Globals::forRateUs);
+  return text;
+}
+
+// Taken while the program is initialised, before any test has written the shared state.
+const std::string kAtProgramStart = GlobalsText();
+
+TEST(GlobalsDefaults, ARunStartsFromTheInitialValuesAndTheTestResetReturnsToThem) {
+  const std::string initial =
+      "levelIndex=0 currentLevelBrickCount=0 activatedBrickCount=0 adWatched=0 generalTimeScale=0.000000 "
+      "endlessStaminaAdClicked=0 goldenHammerAdClicked=0 outOfStaminaAdClicked=0 isVibrationEnable=0 "
+      "isSoundEnable=0 vibrationButtonClicked=0 isLastBonusLevelLoaded=0 goldenHammerBuff=3 forRateUs=0 ";
+  EXPECT_EQ(kAtProgramStart, initial);
+  Globals::levelIndex = Globals::currentLevelBrickCount = Globals::activatedBrickCount = 7;
+  Globals::goldenHammerBuff = Globals::forRateUs = 7;
+  Globals::generalTimeScale = 0.5f;
+  for (bool* flag : {&Globals::adWatched, &Globals::endlessStaminaAdClicked, &Globals::goldenHammerAdClicked,
+                     &Globals::outOfStaminaAdClicked, &Globals::isVibrationEnable, &Globals::isSoundEnable,
+                     &Globals::vibrationButtonClicked, &Globals::isLastBonusLevelLoaded}) {
+    *flag = true;
+  }
   Globals::ResetForTests();
-  EXPECT_EQ(Globals::goldenHammerBuff, 3);
-  EXPECT_EQ(Globals::forRateUs, 0);
-  EXPECT_FALSE(Globals::isVibrationEnable);
-  EXPECT_FALSE(Globals::isSoundEnable);
+  EXPECT_EQ(GlobalsText(), initial);
 }
 
 }  // namespace

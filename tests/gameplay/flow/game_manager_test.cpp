@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gameplay/flow/LevelFlowRules.h"
 #include "gameplay/flow/Obstacle.h"
 #include "platform/app/application.h"
 #include "platform/input/haptics.h"
+#include "platform/motion/tween/shortcuts.h"
+#include "platform/motion/tween/tweens.h"
 #include "tests/gameplay/flow/flow_world.h"
 
 using flow_test::Published;
@@ -102,6 +106,25 @@ TEST_F(GameManagerTest, ADamagedCounterIsReportedAndTheFlowCountsFromZero) {
     if (c.bonus) PlayerPrefs::SetInt("isOnBonusLevel", 1);
     ZervEvents::GameSuccess.Raise();
     EXPECT_EQ(PlayerPrefs::GetInt(c.nextKey), 1);
+  }
+}
+
+// An edited store can hold counters at the int's limit: they stay there, never wrap.
+TEST_F(GameManagerTest, CountersAtTheIntsLimitStayThereThroughAWinAndAnOutOfStamina) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (bool bonus : {false, true}) {
+    SCOPED_TRACE(bonus ? "bonus level" : "normal level");
+    PlayerPrefs::DeleteAll();
+    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"}) PlayerPrefs::SetInt(key, kMost);
+    PlayerPrefs::SetInt("isOnBonusLevel", bonus ? 1 : 0);
+    GameManager& gm = LoadGame();
+    EXPECT_EQ(gm.levelTMP->text, bonus ? "Bonus Level" : "Level 2147483648");
+    ZervEvents::OutOfStaminaPanelPopped.Raise();
+    ZervEvents::GameSuccess.Raise();
+    gm.IncreaseLevel();
+    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"}) {
+      EXPECT_EQ(PlayerPrefs::GetInt(key), kMost) << key;
+    }
   }
 }
 
@@ -299,6 +322,8 @@ TEST_F(GameManagerTest, TheBonusAndOutOfStaminaWaitsHoldWhileTheGameIsPaused) {
 
 // Each exit of a won level cleans up and hands over to the level map after its wait and
 // one frame; the map here has every point reached, so it asks for the reload at once.
+// The clean-up also ends every running tween where it stands, one of an object that
+// outlives the reload included.
 TEST_F(GameManagerTest, EachExitIntoTheMapCleansUpAndStartsTheWalkAfterItsWait) {
   withMap = true;
   struct Exit {
@@ -314,6 +339,10 @@ TEST_F(GameManagerTest, EachExitIntoTheMapCleansUpAndStartsTheWalkAfterItsWait) 
     GameManager& gm = LoadGame();
     Seconds(0.2f);
     ASSERT_FALSE(ActiveBricks().empty());
+    vz::GameObject& survivor = vz::CreateGameObject("Survivor");
+    vz::DontDestroyOnLoad(survivor);
+    int completions = 0;
+    vz::DOMoveX(survivor.transform(), 100.0f, 60.0f).OnComplete([&completions] { ++completions; });
     vz::SetLogCapture(true);
     vz::Time::set_timeScale(0.0f);
     (gm.*exit.operation)();
@@ -326,15 +355,21 @@ TEST_F(GameManagerTest, EachExitIntoTheMapCleansUpAndStartsTheWalkAfterItsWait) 
       Seconds(0.05f);
     }
     EXPECT_TRUE(ActiveBricks().empty());
+    EXPECT_FALSE(vz::Tweens::IsTweening(survivor));
+    EXPECT_EQ(completions, 0) << "killed, not completed";
+    const float stoppedAt = survivor.transform().position().x;
+    EXPECT_LT(stoppedAt, 50.0f);
     Frames(1);
     // The walk asked for the reload in this frame: it comes 2.5 s later.
     Seconds(2.4f);
+    EXPECT_EQ(survivor.transform().position().x, stoppedAt) << "where it stood";
     EXPECT_EQ(loads, 1);
     Seconds(0.2f);
     Frames(1);
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(vz::TakeCapturedLog().find("no level map"), std::string::npos);
     vz::SetLogCapture(false);
+    vz::Destroy(&survivor);
   }
 }
 

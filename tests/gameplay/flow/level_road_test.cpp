@@ -1,12 +1,13 @@
 // The road of a won level on the real assets: level 1 is built from the shipped level
-// order, started, knocked down to its last ten bricks and won; the counters, the event
-// stream and the next load (level 2) follow.
+// order, started, knocked down brick by brick through an explosion sphere's count and won;
+// the counters, the event stream and the next load (level 2) follow.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include "gameplay/destruction/CollisionSphere.h"
 #include "tests/gameplay/flow/flow_world.h"
 
 namespace {
@@ -55,19 +56,17 @@ TEST_F(LevelRoad, WinningLevelOneStoresItReportsItAndTheNextLoadBuildsLevelTwo) 
   ASSERT_EQ(static_cast<int>(ActiveBricks().size()), bricks);
 
   gm.StartPanelClicked();
-  int won = 0;
-  ZervEvents::GameSuccess.Add(nullptr, vz::OperationKey::Of(&GameManager::GameSuccess), [&] { ++won; });
-  // The explosion's counting path: one per knocked-off brick, the win at the count less ten.
+  // Every standing brick goes through an explosion sphere's count; the win is the sphere's.
+  CollisionSphere& sphere = vz::CreateGameObject("Sphere").AddComponent<CollisionSphere>();
+  sphere._s = &hammer;
+  CollisionSphere::_levelFinished = false;
+  std::vector<int> wonAt;
+  ZervEvents::GameSuccess.Add(nullptr, vz::OperationKey::Of(&GameManager::GameSuccess),
+                              [&] { wonAt.push_back(Globals::activatedBrickCount); });
   Globals::activatedBrickCount = 0;
-  for (const auto* brick : ActiveBricks()) {
-    if (won) break;
-    brick->gameObject->set_layer(13);
-    ++Globals::activatedBrickCount;
-    builder.BrickDestroy(*brick->gameObject);
-    if (Globals::activatedBrickCount >= Globals::currentLevelBrickCount - 10) ZervEvents::GameSuccess.Raise();
-  }
-  EXPECT_EQ(won, 1);
-  EXPECT_EQ(Globals::activatedBrickCount, bricks - 10);
+  for (const auto* brick : ActiveBricks()) sphere.IncreaseActivatedBrickCount(*brick->gameObject);
+  EXPECT_EQ(Globals::activatedBrickCount, bricks);
+  EXPECT_EQ(wonAt, std::vector<int>{bricks - 10}) << "once, at the brick count less ten";
   EXPECT_EQ(vz::PlayerPrefs::GetInt("levelIndex"), 1);
   EXPECT_EQ(vz::PlayerPrefs::GetInt("levelmapIndex"), 1);
 

@@ -170,18 +170,55 @@ TEST_F(Offers, InputIsDroppedWhileAnOfferTakesTheScreenAndReturnsOneFrameAfterIt
   }
 }
 
-TEST_F(Offers, APanelClosedByItsRewardClearsTheFlagButLeavesInputToTheWatchedEvent) {
-  for (auto closed : {&ZervEvents::EndlessStaminaPanelClosed, &ZervEvents::GoldenHammerPanelClosed}) {
-    movement->StaminaAdButtonClicked();
-    movement->GoldenHammerAdButtonClicked();
-    closed->Raise();
+// A reward while the big panel is open: its closing clears the offer's flag a frame
+// later, and leaves pointer input to the watched event that follows.
+TEST_F(Offers, ABigPanelClosedByItsRewardClearsItsFlagAFrameLaterAndLeavesInputToTheWatchedEvent) {
+  const struct {
+    const char* name;
+    void (*button)(VarovazuMovement&);
+    ZervEvents::Event* closed;
+    bool* flag;
+  } cases[] = {
+      {"endless stamina", [](VarovazuMovement& m) { m.StaminaAdButtonClicked(); },
+       &ZervEvents::EndlessStaminaPanelClosed, &Globals::endlessStaminaAdClicked},
+      {"golden hammer", [](VarovazuMovement& m) { m.GoldenHammerAdButtonClicked(); },
+       &ZervEvents::GoldenHammerPanelClosed, &Globals::goldenHammerAdClicked},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.button(*movement);
+    c.closed->Raise();
+    EXPECT_TRUE(*c.flag) << "not in the reward's frame";
     Frames(1);
+    EXPECT_FALSE(*c.flag);
+    Frames(2);
     EXPECT_TRUE(AllPointerHandlers(0));
-    ZervEvents::OnRewardedAdCancelled.Raise();
+    ZervEvents::NoThanksButtonClicked.Raise();  // input back for the next case; it clears no flag
+    Frames(1);
+    ASSERT_TRUE(AllPointerHandlers(1));
+  }
+}
+
+// An aim still held when an offer's panel closes or the out-of-stamina panel is declined
+// is hidden by that event's handler.
+TEST_F(Offers, APanelClosingWhileTheAimIsHeldHidesTheAim) {
+  s.staminas = {10};
+  const std::pair<const char*, ZervEvents::Event*> closings[] = {
+      {"EndlessStaminaPanelClosed", &ZervEvents::EndlessStaminaPanelClosed},
+      {"GoldenHammerPanelClosed", &ZervEvents::GoldenHammerPanelClosed},
+      {"NoThanksButtonClicked", &ZervEvents::NoThanksButtonClicked},
+      {"OutOfStaminaPanelClosed", &ZervEvents::OutOfStaminaPanelClosed},
+  };
+  for (const auto& [name, closing] : closings) {
+    SCOPED_TRACE(name);
+    Gesture(0.1f, 0, 4, false);
+    ASSERT_TRUE(AimShown());
+    closing->Raise();
+    EXPECT_FALSE(AimShown());
+    Play(vz::input::Script().Release().Wait());
+    UntilThrown();
     Frames(1);
   }
-  EXPECT_FALSE(Globals::endlessStaminaAdClicked);
-  EXPECT_FALSE(Globals::goldenHammerAdClicked);
 }
 
 struct GoldenCase {

@@ -1,5 +1,7 @@
 // The hero drawn off screen: a character of his colours with two eyes looking out of the
-// picture. VZ_HERO_SHOTS=<dir> also writes the pictures of his poses there.
+// picture, who throws up both arms when the level is won. VZ_HERO_SHOTS=<dir> also writes
+// the pictures there.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,29 @@ class HeroLook : public hero_test::HeroWorld {
     return n;
   }
 
+  // The picture rows (0 at the top) that pixels passing `test` span.
+  struct Rows {
+    int top = 1 << 30, bottom = -1;
+  };
+  template <class Test>
+  static Rows RowsOf(Test test) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    Rows rows;
+    if (!Renderer::ReadPixels(rgba, w, h)) return rows;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4];
+        if (!test(p[0], p[1], p[2])) continue;
+        rows.top = std::min(rows.top, y);
+        rows.bottom = std::max(rows.bottom, y);
+      }
+    }
+    return rows;
+  }
+  static bool White(int r, int g, int b) { return r > 235 && g > 235 && b > 235; }
+  static bool Pupil(int r, int g, int b) { return r < 40 && g < 40 && b < 50; }
+
   void Shot(const char* name) {
     const char* dir = std::getenv("VZ_HERO_SHOTS");
     if (!dir) return;
@@ -103,33 +128,28 @@ TEST_F(HeroLook, StandsFacingTheCameraWithTwoEyes) {
   EXPECT_GT(glm::dot(hero.eye0Tr->forward(), vec3::Normalize(toCamera)), 0.8f);
   EXPECT_GT(glm::dot(hero.eye1Tr->forward(), vec3::Normalize(toCamera)), 0.8f);
 
+}
+
+// The gloves are as white as the whites of his eyes: standing, they hang below his head;
+// once the level is won, both are up above it.
+TEST_F(HeroLook, WinningHeThrowsBothGlovesAboveHisHead) {
+  if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
+  BuildStage();
   ZervEvents::GameStart.Raise();
-  hero.vuviRb->set_useGravity(false);
-  hero.activeRagdollVuvi->SetInitTransform();
-  hero.vuviPelvisTr->set_position({0, -6.5f, 0});
-  hero.AllRig->weight = 1;
-  hero.vuviLeftHandRig->weight = 0;
-  hero.animVuvi->TargettingTrigger();
-  hero.vuviAimRigTargetTr->set_position({-4.0f, -5.0f, -2.5f});
-  hero.vuviRightHandAimRigTargetTr->set_localPosition(hero.vuviAimRigTargetTr->localPosition());
-  hero.vuviLeftHandAimRigTargetTr->set_localPosition(hero.vuviAimRigTargetTr->localPosition());
-  hero.headAndBodyAimRig->set_position({4.0f, -4.0f, -1.3f});
-  hero.animVuvi->SetTargetBlend(-4.0f);
-  for (int i = 0; i < 40; ++i) {
-    hero.vuviRb->set_velocity({0, 0, 0});
-    Frames(1);
-  }
-  Shot("aim");
-  hero.vuviRb->set_useGravity(true);
-  hero.AllRig->weight = 0;
-  hero.animVuvi->Fall();
-  Seconds(0.6f);
-  Shot("falling");
-  Seconds(1.5f);
-  Shot("landed");
+  Seconds(1.2f);
+  const Rows standing = RowsOf(White);
+  const Rows standingPupils = RowsOf(Pupil);
+  ASSERT_GE(standingPupils.bottom, 0) << "his eyes are in the picture";
+  EXPECT_GT(standing.bottom, standingPupils.bottom + 40) << "the gloves hang at his sides";
+
   ZervEvents::GameSuccess.Raise();
   Seconds(1.0f);
   Shot("win");
+  const Rows won = RowsOf(White);
+  const Rows wonPupils = RowsOf(Pupil);
+  ASSERT_GE(wonPupils.bottom, 0);
+  EXPECT_LT(won.top, wonPupils.top - 5) << "the gloves above his eyes";
+  EXPECT_LE(won.bottom, wonPupils.bottom + 5) << "and nothing white lower down";
 }
 
 }  // namespace

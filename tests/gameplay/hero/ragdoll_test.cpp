@@ -1,5 +1,7 @@
 // The physical hero's pose memory and its ragdoll switch, on a small skeleton of three
 // bones under a root that carries the whole-body capsule.
+#include <tuple>
+
 #include "gameplay/hero/ActiveRagdollVuvi.h"
 #include "gameplay/hero/RagdollToggle.h"
 #include "platform/anim/animator.h"
@@ -209,6 +211,75 @@ TEST_F(Ragdoll, AddMorePowerPushesThePelvisAwayAndUpAtThirtyWhateverItsMass) {
     Frames(1);
     EXPECT_NEAR(vec3::Distance(body.velocity(), c.push), 0.0f, 0.05f);
   }
+}
+
+// The blast, as forces of one step: every body of the hero, the root's included, is
+// pushed by direction x 10,000 and turned by direction x 5,000, and the root is lifted by
+// 500,000 and turned by 5,000 about the vertical. Twins outside the hero, given the turn
+// each body should get, stand in for the bodies' inertia.
+TEST_F(Ragdoll, TheBlastPushesAndTurnsEveryBodyAndLiftsTheRoot) {
+  const Vector3 d(0.6f, -0.2f, 0.3f);
+  Rigidbody *twinRoot = nullptr, *twinPelvis = nullptr, *twinSpine = nullptr;
+  {
+    BuildScope scope;
+    Build(false);
+    twinRoot = &CreateGameObject("Twin Root").AddComponent<Rigidbody>();
+    twinPelvis = Bone("Twin Pelvis", nullptr, {20, 0, 0}).GetComponent<Rigidbody>();
+    twinSpine = Bone("Twin Spine", nullptr, {40, 0, 0}).GetComponent<Rigidbody>();
+  }
+  Rigidbody* pelvisBody = pelvis->GetComponent<Rigidbody>();
+  Rigidbody* spineBody = spine->GetComponent<Rigidbody>();
+  for (auto [body, twin, mass] : {std::tuple{rootBody, twinRoot, 70.0f}, std::tuple{pelvisBody, twinPelvis, 2.0f},
+                                  std::tuple{spineBody, twinSpine, 4.0f}}) {
+    body->set_mass(mass);
+    twin->set_mass(mass);
+  }
+  Frames(1);
+  toggle->RagdollExplosion(true, d);
+  twinRoot->AddTorque(d * 5000.0f + Vector3(0, 5000, 0));
+  twinPelvis->AddTorque(d * 5000.0f);
+  twinSpine->AddTorque(d * 5000.0f);
+  Frames(3);
+  const float step = Time::fixedDeltaTime();
+  const struct {
+    const char* name;
+    Rigidbody* body;
+    Rigidbody* twin;
+    Vector3 velocity;
+  } cases[] = {
+      {"root", rootBody, twinRoot, (d * 10000.0f + Vector3(0, 500000, 0)) * (step / 70.0f)},
+      {"pelvis", pelvisBody, twinPelvis, d * 10000.0f * (step / 2.0f)},
+      {"spine", spineBody, twinSpine, d * 10000.0f * (step / 4.0f)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(vec3::Distance(c.body->velocity(), c.velocity), 0.0f, 1e-3f * vec3::Magnitude(c.velocity));
+    const Vector3 turn = c.twin->angularVelocity();
+    ASSERT_GT(vec3::Magnitude(turn), 0.0f);
+    EXPECT_NEAR(vec3::Distance(c.body->angularVelocity(), turn), 0.0f, 1e-3f * vec3::Magnitude(turn));
+  }
+}
+
+TEST_F(Ragdoll, TheVehicleImpulsePushesByItsImpulseAndTurnsByFiveThousand) {
+  const Vector3 d(0.0f, 0.8f, -0.6f);
+  Rigidbody *body = nullptr, *twin = nullptr;
+  {
+    BuildScope scope;
+    Build(false);
+    body = Bone("Cart", nullptr, {20, 0, 0}).GetComponent<Rigidbody>();
+    twin = Bone("Twin Cart", nullptr, {40, 0, 0}).GetComponent<Rigidbody>();
+  }
+  body->set_mass(5);
+  twin->set_mass(5);
+  Frames(1);
+  toggle->VehicleImpulse(*body, d, 300.0f);
+  twin->AddTorque(d * 5000.0f);
+  Frames(3);
+  const Vector3 velocity = d * 300.0f * (Time::fixedDeltaTime() / 5.0f);
+  EXPECT_NEAR(vec3::Distance(body->velocity(), velocity), 0.0f, 1e-4f);
+  ASSERT_GT(vec3::Magnitude(twin->angularVelocity()), 0.0f);
+  EXPECT_NEAR(vec3::Distance(body->angularVelocity(), twin->angularVelocity()), 0.0f,
+              1e-3f * vec3::Magnitude(twin->angularVelocity()));
 }
 
 TEST_F(Ragdoll, TheBlastGivesBodiesToLooseCollidersAndDisablesThemLater) {

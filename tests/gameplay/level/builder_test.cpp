@@ -4,7 +4,11 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/main_thread.h"
+#include "platform/services/remote_config_service.h"
+#include "services/gameops/RemoteConfig.h"
 #include "tests/gameplay/level/level_world.h"
+#include "tests/services/test_support.h"
 
 using level_test::Picture;
 using level_test::Rgb;
@@ -217,6 +221,12 @@ TEST_F(BuilderTest, BrokenLevelDataFallsBackToTheFirstNormalLevelNamingTheAsset)
          a.Level("Levels/NoPalette", "Levels/Palettes/Gone", "Levels/Textures/NoPalette", 0.5f, 2);
        },
        "Levels/Palettes/Gone"},
+      {"Huge",  // a few hundred bytes of picture that would stand 20,000 bricks
+       [](const auto& a) {
+         a.Png("Levels/Textures/Huge", Picture(200, 100, kRed));
+         a.Level("Levels/Huge", "Levels/Palettes/P", "Levels/Textures/Huge", 0.5f, 2);
+       },
+       "would stand 20000 bricks, more than the 4000 a level can carry"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -233,6 +243,7 @@ TEST_F(BuilderTest, BrokenLevelDataFallsBackToTheFirstNormalLevelNamingTheAsset)
     EXPECT_NE(log.find("building the first normal level instead"), std::string::npos) << log;
     EXPECT_EQ(builder.levelName, "First");
     EXPECT_EQ(Globals::currentLevelBrickCount, 10);
+    EXPECT_EQ(BoxContainer::Instance()->size(), 40);
   }
 }
 
@@ -416,6 +427,40 @@ TEST_F(BuilderChoiceTest, AFirstRunStoresTheVibrationDefaultAndALaterRunKeepsThe
   EXPECT_FALSE(Globals::isVibrationEnable);
 }
 
+// The vibration default is read before the level settings take their remote values, the
+// sound switch after: on a first run a remote vibration value comes too late.
+TEST_F(BuilderChoiceTest, OnAFirstRunARemoteVibrationValueComesTooLateWhileTheSoundSwitchFollowsItsRemoteValue) {
+  using vz::services::RemoteConfigService;
+  // A run of its own: no group loaded yet, and none left loaded after it.
+  struct FreshRun {
+    FreshRun() { Obrix::GameOps::RemoteConfig::_loaded.clear(); }
+    ~FreshRun() {
+      RemoteConfigService::ResetForTests();
+      RemoteConfigService::SetUrl("");
+      Obrix::GameOps::RemoteConfig::_loaded.clear();
+    }
+  } run;
+  services_test::TempDir sources;
+  services_test::WriteFile(sources / "config.json",
+                           R"({"LevelSettings_isVibrationEnable": "False", "LevelSettings_isSoundEnable": "False"})");
+  RemoteConfigService::ResetForTests();
+  RemoteConfigService::SetUrl(services_test::FileUrl(sources / "config.json"));
+  RemoteConfigService& service = *RemoteConfigService::DefaultInstance();
+  bool fetched = false;
+  service.FetchAndActivateAsync([&](const vz::services::FetchResult&) { fetched = true; });
+  ASSERT_TRUE(services_test::PumpUntil([&] { return fetched; }));
+  ASSERT_EQ(service.GetValue("LevelSettings_isSoundEnable"), "False");
+
+  BonusLevels(1);
+  settings.isVibrationEnable = settings.isSoundEnable = true;
+  MakeLevelScene(40);
+  Frames(1);
+  EXPECT_FALSE(settings.isVibrationEnable) << "the remote value did reach the settings";
+  EXPECT_EQ(vz::PlayerPrefs::GetInt("isVibrationEnable", -1), 1);
+  EXPECT_TRUE(Globals::isVibrationEnable);
+  EXPECT_FALSE(Globals::isSoundEnable);
+}
+
 TEST_F(BuilderChoiceTest, TheSoundSwitchIsCopiedAtTheBuild) {
   BonusLevels(1);
   settings.isSoundEnable = true;
@@ -423,6 +468,82 @@ TEST_F(BuilderChoiceTest, TheSoundSwitchIsCopiedAtTheBuild) {
   MakeLevelScene(40);
   Frames(1);
   EXPECT_TRUE(Globals::isSoundEnable);
+}
+
+// --- remote level orders --------------------------------------------------------------------
+
+class BuilderRemoteOrderTest : public BuilderTest {
+ protected:
+  void TearDown() override {
+    vz::services::RemoteConfigService::ResetForTests();
+    vz::services::RemoteConfigService::SetUrl("");
+    vz::main_thread::RunPending();
+    Obrix::GameOps::RemoteConfig::_loaded.clear();
+    BuilderTest::TearDown();
+  }
+  // A new run whose remote document sets LevelSettings_buildingOrder to `order` (JSON).
+  void ServeBuildingOrder(const std::string& order) {
+    Obrix::GameOps::RemoteConfig::_loaded.clear();
+    vz::services::RemoteConfigService::ResetForTests();
+    const std::filesystem::path source = assets.root() / "remote.json";
+    services_test::WriteFile(source, vz::Json{{"LevelSettings_buildingOrder", order}}.dump());
+    vz::services::RemoteConfigService::SetUrl(services_test::FileUrl(source));
+    auto* service = vz::services::RemoteConfigService::DefaultInstance();
+    ASSERT_NE(service, nullptr);
+    service->SetConfigSettingsAsync({3000, 0}, {});
+    bool done = false;
+    service->FetchAndActivateAsync([&](const vz::services::FetchResult&) { done = true; });
+    ASSERT_TRUE(services_test::PumpUntil([&] { return done; }));
+  }
+};
+
+// A level name is a name from the catalogue, never a path: an order that is empty, steps
+// out of the assets folder or names no level falls back to the asset's order, said once.
+TEST_F(BuilderRemoteOrderTest, AnUnusableRemoteOrderFallsBackToTheAssetsOrderWithOneLogLine) {
+  struct Case {
+    const char* order;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"[]", "it is empty"},
+      {R"(["Levels/../../../../etc/passwd"])", "entry 0 is not a level name"},
+      {R"(["../Levels/First"])", "entry 0 is not a level name"},
+      {R"(["First", "Nowhere"])", "entry 1 names no asset"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    TearDown();
+    SetUp();
+    FilledLevel("First", 5, 2);
+    FilledLevel("Second", 4, 1);
+    Order({"First", "Second"});
+    ServeBuildingOrder(c.order);
+    Builder& builder = MakeLevelScene(40);
+    BuildAndWait();
+    const std::string log = vz::TakeCapturedLog();
+    EXPECT_NE(log.find(std::string("LevelSettings_buildingOrder cannot be built from (") + c.why), std::string::npos)
+        << log;
+    EXPECT_EQ(builder.levelName, "First");
+    EXPECT_EQ(Globals::currentLevelBrickCount, 10);
+    EXPECT_EQ(settings.buildingOrder, (std::vector<std::string>{"First", "Second"}));
+
+    vz::World::Reset();  // the next scene of the run: the asset holds its own order again
+    MakeLevelScene(40);
+    BuildAndWait();
+    EXPECT_EQ(vz::TakeCapturedLog().find("cannot be built from"), std::string::npos);
+    EXPECT_EQ(Globals::currentLevelBrickCount, 10);
+  }
+}
+
+TEST_F(BuilderRemoteOrderTest, ARemoteOrderOfCatalogueNamesIsKept) {
+  FilledLevel("First", 5, 2);
+  FilledLevel("Second", 4, 1);
+  Order({"First", "Second"});
+  ServeBuildingOrder(R"(["Second", "First"])");
+  Builder& builder = MakeLevelScene(40);
+  BuildAndWait();
+  EXPECT_EQ(builder.levelName, "Second");
+  EXPECT_EQ(vz::TakeCapturedLog().find("cannot be built from"), std::string::npos);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ class LevelWorld : public ::testing::Test {
     test_support::ResetGame(7, data_.path());
     RegisterBrickTemplate();
     settings.name = "LevelSettings";
+    settings.assetOrders.reset();  // a new run keeps the asset's orders anew
     hammer.name = "VarovazuSettings";
     costs.name = "Level1Costs";
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,17 +47,21 @@ TEST_F(DashBoardTest, TheFirstShowingPutsThePlayerAtTheFirstRankAmongRivalsOneAp
 }
 
 TEST_F(DashBoardTest, AShowingOfNStepsLowersTheStoredRankByNAndRaisesTheScoreByNFromWhatItStarted) {
+  constexpr int kMost = std::numeric_limits<int>::max();
   struct Case {
     int storedRank, storedScore, bricks, steps, rank, score;
   };
   for (const Case& c : std::vector<Case>{{120, 50, 10, 3, 117, 63},
                                          {0, 0, 4, 2, 498, 6},   // nothing stored: the first rank, score 0
-                                         {2, 9, 0, 4, -2, 13}}) {  // the rank goes past 1 and below 0
+                                         {3, 9, 0, 4, 1, 11},  // the climb ends at the top
+                                         {kMost, kMost, 5, 2, kMost - 2, kMost}}) {  // saturates
     SCOPED_TRACE("stored rank " + std::to_string(c.storedRank));
     TearDown();
     SetUp();
-    PlayerPrefs::SetInt(DashBoard::kPlayerArrangementKey, c.storedRank);
-    PlayerPrefs::SetInt(DashBoard::kDashScoreKey, c.storedScore);
+    if (c.storedRank != 0) {  // a rank of 0 here stands for nothing stored
+      PlayerPrefs::SetInt(DashBoard::kPlayerArrangementKey, c.storedRank);
+      PlayerPrefs::SetInt(DashBoard::kDashScoreKey, c.storedScore);
+    }
     Globals::activatedBrickCount = c.bricks;
     Build(500, c.steps);
     ASSERT_TRUE(Climb());
@@ -67,12 +72,41 @@ TEST_F(DashBoardTest, AShowingOfNStepsLowersTheStoredRankByNAndRaisesTheScoreByN
   }
 }
 
-TEST_F(DashBoardTest, AStoredRankOfZeroCountsAsAbsentAndPutsThePlayerBackAtTheFirstRank) {
-  PlayerPrefs::SetInt(DashBoard::kPlayerArrangementKey, 0);
-  PlayerPrefs::SetInt(DashBoard::kDashScoreKey, 80);
-  Globals::activatedBrickCount = 5;
-  Build(300, 1);
-  EXPECT_EQ(Shown(row(2)), "Player 300 85");
+// Rank 1 is the top: the rows above it are empty, no step passes it, and a stored rank
+// (an older store's 0 or below included) is the player's, never a reason to start over.
+TEST_F(DashBoardTest, TheTopRankIsKeptAndNothingGoesAboveIt) {
+  struct Case {
+    int storedRank;
+    std::vector<std::string> shown;  // bottom row first
+  };
+  const Case cases[] = {
+      {2, {"4 83", "3 84", "Player 2 85", "1 86", "  "}},
+      {1, {"3 83", "2 84", "Player 1 85", "  ", "  "}},
+      {0, {"3 83", "2 84", "Player 1 85", "  ", "  "}},
+      {-4, {"3 83", "2 84", "Player 1 85", "  ", "  "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored rank " + std::to_string(c.storedRank));
+    TearDown();
+    SetUp();
+    vz::SetLogCapture(true);
+    PlayerPrefs::SetInt(DashBoard::kPlayerArrangementKey, c.storedRank);
+    PlayerPrefs::SetInt(DashBoard::kDashScoreKey, 80);
+    Globals::activatedBrickCount = 5;
+    Build(300, 6);
+    for (int i = 0; i < 5; ++i) {
+      std::string shown = Shown(row(i));
+      if (i != 2 && IsRival(shown.substr(0, shown.find(' ')))) shown = shown.substr(shown.find(' ') + 1);
+      EXPECT_EQ(shown, c.shown[static_cast<std::size_t>(i)]) << "row " << i;
+    }
+    const bool aboveTheTop = c.storedRank < 1;
+    EXPECT_EQ(vz::TakeCapturedLog().find("above the top") != std::string::npos, aboveTheTop);
+    ASSERT_TRUE(Climb());
+    EXPECT_EQ(StoredRank(), 1);
+    EXPECT_EQ(StoredScore(), c.storedRank == 2 ? 86 : 85);
+    EXPECT_EQ(Shown(row(2)), "Player 1 " + std::to_string(StoredScore()));
+    vz::SetLogCapture(false);
+  }
 }
 
 TEST_F(DashBoardTest, RivalScoresBelowZeroShowZeroWhileThePlayersRowShowsItsOwnScore) {

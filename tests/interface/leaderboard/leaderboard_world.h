@@ -77,7 +77,7 @@ class LeaderboardWorld : public interface_test::SceneTest {
   static int StoredScore() { return vz::PlayerPrefs::GetInt(DashBoard::kDashScoreKey); }
   // Plays the whole climb; false when it has not ended within `limit` seconds.
   bool Climb(float limit = 20.0f) {
-    const int target = StoredRank() - std::max(board().levelScore, 0);
+    const int target = std::max(StoredRank() - std::max(board().levelScore, 0), 1);
     board().UpdateLeaderboard();
     for (float t = 0.0f; t < limit; t += interface_test::kFrame) {
       Frames(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,24 @@ TEST_F(UpgradeTest, AMissingPriceTableIsLoggedAndNothingIsGivenAway) {
   EXPECT_EQ(wallet_->point, 1000);
   EXPECT_FALSE(Of(Track::Power).face->enabled());
   EXPECT_EQ(Of(Track::Stamina).cost->text, "300$") << "the nearest price";
+}
+
+// Remote prices and an edited store can hold anything: a full wallet paying a negative
+// price stays full, and a level stored at the int's limit shows as it is.
+TEST_F(UpgradeTest, ExtremePricesAndStoredLevelsSaturateInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  settings_.expPowerCosts = {-50, -50};
+  vz::PlayerPrefs::SetInt("staminaIndex", kMost);
+  settings_.levelBounds = {kMost, kMost};
+  Build(1, kMost);
+  power().UpdatePower();
+  EXPECT_EQ(wallet_->point, kMost);
+  EXPECT_EQ(Stored("point"), kMost);
+  EXPECT_EQ(Field(Track::Power), 1);
+  EXPECT_EQ(Of(Track::Stamina).level->text, "lvl.2147483648");
+  EXPECT_EQ(Of(Track::Stamina).cost->text, "MAX");
+  stamina().UpdateStaminaADV();
+  EXPECT_EQ(Field(Track::Stamina), kMost);
 }
 
 TEST_F(UpgradeTest, AButtonWithoutSettingsStaysIdle) {

@@ -79,6 +79,25 @@ TEST_F(BrokenClipTest, AMissingCorruptOrOutsideClipIsNullAndLoggedOnceByPath) {
   }
 }
 
+// A wave whose data chunk is empty has nothing to play; one whose chunk claims more bytes
+// than the file holds is refused before anything is allocated for it.
+TEST_F(BrokenClipTest, AnEmptyOrOverclaimingDataChunkIsAnEmptyClipOrARefusal) {
+  auto wave = [&](const char* name, unsigned char claimedTop) {
+    const unsigned char header[] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                    16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
+                                    2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, claimedTop};
+    std::ofstream(dir_ / "Sounds" / name, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  };
+  wave("NoSamples.wav", 0);
+  wave("Claims.wav", 0x7F);  // about 2 GB
+  const AudioClip* empty = AudioClip::Load("Sounds/NoSamples");
+  EXPECT_EQ(empty ? empty->samples() : 0, 0);
+  EXPECT_EQ(AudioClip::Load("Sounds/Claims"), nullptr);
+  const std::string log = TakeCapturedLog();
+  EXPECT_NE(log.find("Sounds/Claims"), std::string::npos) << log;
+  EXPECT_NE(log.find("more than the file holds"), std::string::npos) << log;
+}
+
 TEST(AudioClipTest, ClipsMadeInMemoryNeedARateAndWholeFrames) {
   SetLogCapture(true);
   EXPECT_EQ(AudioClip::FromSamples("bad", {1, 2, 3}, 0, 1), nullptr);

@@ -3,13 +3,44 @@
 #include <limits>
 #include <string>
 
+#include "platform/services/remote_config_service.h"
 #include "tests/services/ads/interstitial_fixture.h"
 
 namespace {
 
 using vz::ads::AdService;
 
-class InterstitialPacingTest : public ads_test::InterstitialRun {};
+class InterstitialPacingTest : public ads_test::InterstitialRun {
+ protected:
+  void TearDown() override {
+    InterstitialRun::TearDown();
+    vz::services::RemoteConfigService::ResetForTests();
+    vz::services::RemoteConfigService::SetUrl("");
+  }
+  // The remote configuration service holds these remote keys, fetched and activated.
+  void Remote(const std::string& document) {
+    using vz::services::RemoteConfigService;
+    services_test::WriteFile(sources_ / "config.json", document);
+    RemoteConfigService::ResetForTests();
+    RemoteConfigService::SetUrl(services_test::FileUrl(sources_ / "config.json"));
+    bool fetched = false;
+    RemoteConfigService::DefaultInstance()->FetchAndActivateAsync([&](const auto&) { fetched = true; });
+    ASSERT_TRUE(services_test::PumpUntil([&] { return fetched; }));
+  }
+  // Counts the timer's firings; with `show`, each goes straight on to the timed
+  // interstitial, as the countdown does when it ends.
+  void CountTimers(bool show) {
+    unit.OnTimer.Add(&timerOwner_, vz::OperationKey::Of(1), [this, show] {
+      ++timers;
+      if (show) unit.Show("TIME_TRIGGER");
+    });
+  }
+  int timers = 0;
+
+ private:
+  struct Owner : vz::Object {} timerOwner_;
+  services_test::TempDir sources_;
+};
 
 TEST_F(InterstitialPacingTest, ThePacingRulesInTheirOrder) {
   struct Case {
@@ -155,6 +186,52 @@ TEST_F(InterstitialPacingTest, NothingReadyRaisesTheMissedEventAndTheTimerRests)
   EXPECT_EQ(Count("missed", "TIME_TRIGGER_START"), 1) << "no new wait after a miss";
   EXPECT_GE(unit.retryAttempts, 3) << "the failed loads back off and go on";
   EXPECT_EQ(vz::TakeCapturedLog().find("FAILED"), std::string::npos) << "interstitial failures are not logged";
+}
+
+
+// The first wait starts at the service's start with the pacing settings as the asset
+// holds them; their remote values, loaded right after, pace every later one.
+TEST_F(InterstitialPacingTest, TheFirstTimedWaitKeepsTheAssetsThresholdAndLaterOnesTakeTheRemoteOne) {
+  Remote(R"({"InterstitialSettings_frequencyThreshold": 50})");
+  NotFirstRun();
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  CountTimers(true);
+  Begin();
+  EXPECT_EQ(settings.frequencyThreshold, 50.0f) << "the remote value arrived";
+  Seconds(29.5f);
+  EXPECT_EQ(timers, 0);
+  Seconds(1.0f);
+  ASSERT_EQ(timers, 1);
+  ASSERT_TRUE(CloseWhenPossible());  // closed at about 31.5 s
+  Seconds(48.5f);
+  EXPECT_EQ(timers, 1);
+  Seconds(1.5f);
+  EXPECT_EQ(timers, 2);
+}
+
+// A closed rewarded advertisement holds interstitials back as a closed interstitial would,
+// and the time trigger counts its whole wait again from that close.
+TEST_F(InterstitialPacingTest, AClosedRewardedAdvertisementPacesInterstitialsAndRestartsTheTimer) {
+  NotFirstRun();
+  settings.frequencyThreshold = 30;
+  unit.autoShow = true;
+  unit.skipAfterRewarded = true;
+  CountTimers(false);
+  Begin();
+  Seconds(20.0f);
+  AdService::LoadRewardedAd("rew");
+  Seconds(0.2f);
+  AdService::ShowRewardedAd("rew");
+  ASSERT_TRUE(CloseWhenPossible());  // closed at about 21.5 s
+  Seconds(10.0f);
+  unit.Show("button");
+  EXPECT_EQ(Count("skipped", "button"), 1) << "ten seconds after the rewarded close";
+  EXPECT_EQ(timers, 0) << "the wait that began at the start was replaced";
+  Seconds(19.0f);
+  EXPECT_EQ(timers, 0);
+  Seconds(1.5f);
+  EXPECT_EQ(timers, 1) << "thirty seconds after the rewarded close";
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "platform/core/game_object.h"
 #include "services/ads/RewardedAdUnit.h"
 #include "tests/services/ads/interstitial_fixture.h"
 
 namespace {
 
 using vz::ads::AdService;
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
 
 class RevenueTest : public ads_test::InterstitialRun {
  protected:
@@ -52,6 +59,23 @@ TEST_F(RevenueTest, ARewardedImpressionCarriesTheShowsPlacementButTheServiceHasN
   const auto attribution = events.find(R"("name":"attribution.ad_revenue")");
   ASSERT_NE(attribution, std::string::npos);
   EXPECT_NE(events.find(R"("placement":"")", attribution), std::string::npos);
+}
+
+// A manager made after the first (the start-up scene loaded again) destroys itself at its
+// creation: the first stays the one manager, and each impression is reported once.
+TEST_F(RevenueTest, ALaterManagerDestroysItselfSoEachImpressionIsReportedOnce) {
+  Obrix::Ads::ObrixAds* first = Obrix::Ads::ObrixAds::_instance.get();
+  ASSERT_NE(first, nullptr);
+  AddManager();
+  Frame();
+  Frame();
+  EXPECT_EQ(vz::FindObjectsOfType<Obrix::Ads::ObrixAds>().size(), 1u);
+  EXPECT_EQ(Obrix::Ads::ObrixAds::_instance.get(), first);
+  unit.Show("menu");
+  Frame();
+  const std::string events = Events();
+  EXPECT_EQ(Occurrences(events, R"("name":"interstitial_impression")"), 1) << events;
+  EXPECT_EQ(Occurrences(events, R"("name":"analytics.ad_impression")"), 1) << events;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <string>
 
+#include "platform/ads/ad_service.h"
 #include "platform/core/game_object.h"
+#include "platform/services/remote_config_service.h"
 #include "platform/services/video_player.h"
+#include "services/gameops/RemoteConfig.h"
 #include "services/startup/ObrixInitializationManager.h"
 #include "tests/services/startup/startup_fixture.h"
+#include "tests/services/test_support.h"
 
 namespace {
 
@@ -17,14 +21,17 @@ class GateTest : public StartupTest {
     vz::SceneManager::Register(1, "Game", [this] { ++gameLoads; });
     vz::SceneManager::LoadSceneNow(0);
   }
-  // No remote configuration asset: the gate treats that as completed at its start step.
+  // Without a remote configuration asset the gate treats remote configuration as
+  // completed at its start step.
   void BuildGate() {
     vz::GameObject& go = vz::CreateGameObject("Gate");
     player = &go.AddComponent<vz::VideoPlayer>();
     player->clipLength = 0.5f;
     gate = &go.AddComponent<ObrixInitializationManager>();
     gate->videoPlayer = player;
+    gate->remoteConfig = remoteConfig;
   }
+  Obrix::GameOps::RemoteConfig* remoteConfig = nullptr;
   vz::VideoPlayer* player = nullptr;
   ObrixInitializationManager* gate = nullptr;
   int gameLoads = 0;
@@ -55,6 +62,49 @@ TEST_F(GateTest, WhenTheClipEndsFirstTheGateWaitsForRemoteConfig) {
   Frames(3);
   EXPECT_EQ(gameLoads, 1);
   EXPECT_NE(vz::TakeCapturedLog().find("Remote config initialization completed"), std::string::npos);
+}
+
+// The gate with the remote configuration asset and its service, fetching from a source
+// of remote keys, and an advertising service that accepts the key.
+class GateWithRemoteConfigTest : public GateTest {
+ protected:
+  void SetUp() override {
+    using vz::services::RemoteConfigService;
+    services_test::WriteFile(sources_ / "config.json", R"({"G_a": 5})");
+    RemoteConfigService::ResetForTests();
+    RemoteConfigService::SetUrl(services_test::FileUrl(sources_ / "config.json"));
+    vz::ads::AdService::ResetForTests();
+    vz::ads::AdServiceOptions options;
+    options.initializeSeconds = 0.05f;
+    vz::ads::AdService::Configure(options);
+    vz::ads::AdService::SetSdkKey(std::string(86, 'k'));
+    remoteConfig = &config_;
+    GateTest::SetUp();
+  }
+  void TearDown() override {
+    GateTest::TearDown();
+    vz::ads::AdService::ResetForTests();
+    vz::services::RemoteConfigService::ResetForTests();
+    vz::services::RemoteConfigService::SetUrl("");
+  }
+  Obrix::GameOps::RemoteConfig config_;
+  services_test::TempDir sources_;
+};
+
+TEST_F(GateWithRemoteConfigTest, TheAdvertisingServiceStartsOnceTheClipHasEndedAndTheGameSceneFollows) {
+  Frames(20);
+  EXPECT_TRUE(gate->_remoteConfigInitialized) << "completion is reported once the fetch is issued";
+  EXPECT_EQ(gameLoads, 0) << "the clip is still playing";
+  Frames(6);  // the initialisation report would have come by now
+  EXPECT_FALSE(vz::ads::AdService::IsInitialized()) << "not before the clip's end";
+  Frames(20);
+  ASSERT_EQ(gameLoads, 1);
+  Frames(6);
+  EXPECT_TRUE(vz::ads::AdService::IsInitialized());
+  const std::string log = vz::TakeCapturedLog();
+  const auto completed = log.find("Remote config initialization completed");
+  ASSERT_NE(completed, std::string::npos);
+  EXPECT_NE(log.find("ads: service initialised", completed), std::string::npos);
 }
 
 TEST(VideoPlayerTest, ReportsTheEndOnceOrAtEveryLoop) {

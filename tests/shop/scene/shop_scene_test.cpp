@@ -1,5 +1,8 @@
 // The shop in the real game scene: closed until its button is pressed, its cards wired
 // to the cosmetics on the hero and the hammer, its advertisement placements to the cards.
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "platform/core/prefab.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -25,6 +29,7 @@
 #include "shop/store/ModelSelector.h"
 #include "tests/e2e/game_fixture.h"
 #include "tests/support/offscreen_window.h"
+#include "tests/support/scenario.h"
 
 using namespace Zerv::ShopButtons;
 
@@ -167,29 +172,106 @@ TEST_F(ShopSceneTest, EveryCardHasAPlacementThatCountsForItsItem) {
   EXPECT_NE(names[1], names[2]);
 }
 
-class ShopShot : public ShopSceneTest {
+// The shop as a player uses it, with pointer clicks. Its pictures are written to
+// VZ_SHOT_DIR to look at: the open shop over the game, and the game again once the colour
+// just unlocked is worn.
+class ScenarioShop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { gpu_ = test_support::OpenOffscreenWindow(); }
   static void TearDownTestSuite() { vz::Window::Close(); }
+  void TearDown() override {
+    vz::Prefabs::Clear();
+    vz::Resources::ClearCache();
+    vz::Sprite::ClearLoaded();
+  }
+  using Test = bool (*)(int r, int g, int b);
+  // Writes the picture under `name`; then counts its pixels that pass `test`, within
+  // `box` pixels of the screen point `around` when it is given.
+  static int Picture(const char* name, Test test, std::optional<vz::Vector2> around = {}, int box = 0) {
+    std::filesystem::create_directories(VZ_SHOT_DIR);
+    EXPECT_TRUE(vz::Renderer::SaveScreenshot(std::filesystem::path(VZ_SHOT_DIR) / name));
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!vz::Renderer::ReadPixels(rgba, w, h)) return 0;
+    int n = 0;
+    for (int row = 0; row < h; ++row) {
+      for (int x = 0; x < w; ++x) {
+        const int y = h - 1 - row;  // rows run from the top, screen points from the bottom
+        if (around && (std::abs(x - static_cast<int>(around->x)) > box || std::abs(y - static_cast<int>(around->y)) > box)) {
+          continue;
+        }
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4];
+        n += test(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    }
+    return n;
+  }
+  static bool Window(int r, int g, int b) { return std::abs(r - 48) < 12 && std::abs(g - 62) < 12 && std::abs(b - 120) < 12; }
+  static bool Orange(int r, int g, int b) { return r > 170 && g > 70 && g < 180 && b < 90; }
+  static bool Blue(int r, int g, int b) { return b > 150 && b > r + 60 && g > r + 20; }
+  static vz::Vector2 HeroOnScreen() {
+    const vz::Vector3 p = vz::Camera::main()->WorldToScreenPoint(vz::GameObject::FindWithTag("Vuvi Pelvis")->transform().position());
+    return {p.x, p.y};
+  }
   static inline bool gpu_ = false;
 };
 
-TEST_F(ShopShot, OpenShopPicture) {
+TEST_F(ScenarioShop, TheOpenShopCoversTheGameAndTheColourUnlockedThereIsWornOnceItCloses) {
   if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
-  vz::Screen::SetSize(540, 960);
-  Open();
-  std::filesystem::create_directories(VZ_SHOT_DIR);
-  EXPECT_TRUE(vz::Renderer::SaveScreenshot(std::filesystem::path(VZ_SHOT_DIR) / "shop.png"));
-  shop->shopCanvasGO->transform().Find("Window")->Find("Store Button")->gameObject().GetComponent<vz::Button>()->Press();
-  Frames(60);
-  EXPECT_TRUE(vz::Renderer::SaveScreenshot(std::filesystem::path(VZ_SHOT_DIR) / "store.png"));
-  // Back in the game, dressed in colour 4 and hammer 3.
-  vz::GameObject::Find("Store Panel")->transform().Find("Close")->gameObject().GetComponent<vz::Button>()->Press();
-  shop->ShopExitButtonFunction();
-  ShopButtonEvents::CharacterMaterialChange.Raise("4");
-  ShopButtonEvents::WeaponChange.Raise("3");
-  Frames(30);
-  EXPECT_TRUE(vz::Renderer::SaveScreenshot(std::filesystem::path(VZ_SHOT_DIR) / "worn.png"));
+  scenario::Options options;
+  options.showAds = true;
+  scenario::Game game(options);
+  ASSERT_TRUE(game.WaitForLevel());
+  game.RealSeconds(1.0f);  // the first rewarded advertisement loads
+  constexpr int kHero = 45;  // half the box the hero stands in, in pixels
+  EXPECT_LT(Picture("game.png", Window), 500);
+  EXPECT_GT(Picture("game.png", Orange, HeroOnScreen(), kHero), 150) << "he starts in orange";
+
+  ASSERT_TRUE(game.Click("Shop Button"));
+  game.Frames(2);
+  EXPECT_GT(Picture("shop.png", Window), 540 * 960 / 4) << "the shop's window fills the middle of the screen";
+  ASSERT_TRUE(game.Click("Colors Panel/Slots/Slot 2/Ad Button Holder/Watch Ad"));  // colour 2 needs one
+  ASSERT_TRUE(game.RunUntil([&] { return game.AdShowing(); }, 2.0f));
+  ASSERT_TRUE(game.CloseAd());
+  ASSERT_TRUE(game.Click("Window/Exit"));
+  game.Frames(30);
+  EXPECT_LT(Picture("worn.png", Window), 500);
+  EXPECT_LT(Picture("worn.png", Orange, HeroOnScreen(), kHero), 50);
+  EXPECT_GT(Picture("worn.png", Blue, HeroOnScreen(), kHero), 300) << "he wears colour 2";
+}
+
+// Seven colours on three cards: the last page shows colour 7 and two empty cards, which
+// keep the items they showed before but offer neither their advertisement nor their wear.
+// Colour 5 was unlocked in an earlier session, colour 6 not yet.
+TEST_F(ScenarioShop, AnEmptyCardOnTheLastPageCanBeNeitherUnlockedNorWorn) {
+  scenario::Options options;
+  options.showAds = true;
+  scenario::Game game(options);
+  ASSERT_TRUE(game.WaitForLevel());
+  const auto* five = vz::Resources::Load<CharacterColor_Info>("Shop Items/Character Colors/Color 5");
+  const auto* six = vz::Resources::Load<CharacterColor_Info>("Shop Items/Character Colors/Color 6");
+  ASSERT_TRUE(five && six);
+  vz::PlayerPrefs::SetInt(five->StoredKey(), five->numberOfAdsForReward);
+  game.RealSeconds(1.0f);  // the first rewarded advertisement loads
+  ASSERT_TRUE(game.Click("Shop Button"));
+  game.Frames(2);
+  ASSERT_TRUE(game.Click("Colors Panel/Right Arrow"));
+  game.Frames(1);
+  EXPECT_NE(game.Clickable("Colors Panel/Slots/Slot 2/Select"), nullptr) << "colour 5 can be worn on its page";
+  EXPECT_NE(game.Clickable("Colors Panel/Slots/Slot 3/Ad Button Holder/Watch Ad"), nullptr);
+  ASSERT_TRUE(game.Click("Colors Panel/Right Arrow"));
+  game.Frames(1);
+  for (const char* control : {"Colors Panel/Slots/Slot 2/Select", "Colors Panel/Slots/Slot 3/Ad Button Holder/Watch Ad"}) {
+    SCOPED_TRACE(control);
+    vz::GameObject* go = game.Find(control);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(game.Clickable(control), nullptr);
+    game.Click(scenario::Game::CentreOf(*go));
+    game.RealSeconds(0.5f);
+  }
+  EXPECT_FALSE(game.AdShowing());
+  EXPECT_EQ(game.Stored(six->StoredKey()), 0);
+  EXPECT_EQ(vz::PlayerPrefs::GetString("characterMaterialIndex", "1"), "1") << "still the colour he wore";
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+# cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -P install_test.cmake
+function(fail what)
+  message(FATAL_ERROR "${what}")
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status)
+  fail("cmake --install failed (${status}):\n${out}${err}")
+endif()
+
+set(entry ${PREFIX}/share/applications/varovazu.desktop)
+set(expected bin/varovazu share/varovazu/Settings/LevelSettings.json share/doc/varovazu/README.md)
+foreach(size 16 22 24 32 48 64 128 256 512)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/varovazu.png)
+endforeach()
+foreach(file ${expected})
+  if(NOT EXISTS ${PREFIX}/${file})
+    fail("the install lacks ${file}")
+  endif()
+endforeach()
+
+file(STRINGS ${entry} exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=\"${PREFIX}/bin/varovazu\"")
+  fail("the menu entry does not start the installed program: ${exec}")
+endif()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(status OR NOT "${out}${err}" STREQUAL "")
+    fail("desktop-file-validate ${entry}:\n${out}${err}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate is not installed: the menu entry is not validated")
+endif()
+
+# Elsewhere: a folder with no assets/ in it, and no VZ_ASSETS to point the way.
+set(elsewhere ${PREFIX}/elsewhere)
+file(MAKE_DIRECTORY ${elsewhere})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VZ_ASSETS
+                        ${PREFIX}/bin/varovazu --headless --autoplay 1 --verbose --data-dir ${PREFIX}/data
+                WORKING_DIRECTORY ${elsewhere} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status STREQUAL "0")
+  fail("the installed game did not win its level (status ${status}):\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "resource root: ${PREFIX}/share/varovazu (installed beside the program)" found)
+if(found EQUAL -1)
+  fail("the installed game did not play from its installed resource root:\n${out}${err}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
