@@ -138,7 +138,8 @@ void Wallet(vz::RectTransform& canvas) {
 }
 
 void ProgressBar(vz::RectTransform& canvas) {
-  vz::GameObject& holder = vz::CreateUIObject("Progress Bar Manager", canvas).gameObject();
+  // Managers sit outside the interface, which goes away while the shop shows.
+  vz::GameObject& holder = vz::CreateGameObject("Progress Bar Manager");
   vz::Slider& bar = ui::Bar("Progress Bar", canvas, {ui::kTop, {0, -170}, {640, 42}}, Color(0, 0, 0, 0.35f), kGold);
   vz::RectTransform& barRect = *bar.gameObject().GetComponent<vz::RectTransform>();
   vz::Text& percent = ui::Label("Percentage", barRect, {ui::kCentre, {0, -52}, {300, 60}}, "%0", 40);
@@ -153,7 +154,7 @@ void LevelGroupPanel(vz::RectTransform& canvas) {
   vz::Image& fill = ui::Panel("Level Slider", groupPanel.rectTransform(), {ui::kCentre, {0, 0}, {680, 16}}, kGreen);
   fill.type = vz::ImageType::Filled;
   fill.fillMethod = vz::FillMethod::Horizontal;
-  vz::GameObject& holder = vz::CreateUIObject("Level Panel", canvas).gameObject();
+  vz::GameObject& holder = vz::CreateGameObject("Level Panel");
   LevelPanel& panel = holder.AddComponent<LevelPanel>();
   panel.levelSliderPanel = &groupPanel.rectTransform();
   panel.levelSlider = &fill;

@@ -4,6 +4,7 @@
 // preferences store in the suite's data folder, and the log captured.
 #include <filesystem>
 
+#include "gameplay/core/DebugKeys.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "platform/core/log.h"
@@ -24,11 +25,20 @@ inline void ResetGame(unsigned seed, const std::filesystem::path& dataDir) {
   vz::Time::Reset();
   vz::Random::InitState(seed);
   Globals::ResetForTests();
+  DebugKeys::Enable(false);
   ZervEvents::ClearAll();
   vz::paths::SetDataDir(dataDir);
   vz::PlayerPrefs::Open(dataDir / kPrefsFile);
   vz::PlayerPrefs::DeleteAll();
   vz::SetLogCapture(true);
 }
+
+// The developer's keys on for one test (a game started with --debug-keys).
+struct DebugKeysOn {
+  DebugKeysOn() { DebugKeys::Enable(true); }
+  ~DebugKeysOn() { DebugKeys::Enable(false); }
+  DebugKeysOn(const DebugKeysOn&) = delete;
+  DebugKeysOn& operator=(const DebugKeysOn&) = delete;
+};
 
 }  // namespace test_support
