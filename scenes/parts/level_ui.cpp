@@ -164,9 +164,13 @@ void LevelGroupPanel(vz::RectTransform& canvas) {
     panel.levelSliderText.emplace_back(
         &ui::Label("Number", groupPanel.rectTransform(), {ui::kCentre, {x, 0}, {62, 62}}, "", 34, kInk));
   }
-  vz::RectTransform& progress = ui::Rect("Level Progress Panel", canvas, {ui::kTop, {0, -330}, {500, 80}});
+  // Once play starts: the level's number in a badge on the progress bar's left end.
+  vz::RectTransform& progress = ui::Rect("Level Progress Panel", canvas, {ui::kTop, {-330, -170}, {80, 80}});
+  vz::Image& badge = ui::Panel("Badge", progress, {ui::kCentre, {0, 0}, {80, 80}}, kGold);
+  badge.sprite = sprites::Disc();
+  badge.raycastTarget = false;
   panel.levelProgressPanel = &progress;
-  panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {500, 80}}, "", 44);
+  panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {80, 80}}, "", 40, kInk);
 }
 
 // A white badge at the screen's edge with a red arrow in it, turned toward the brick.
