@@ -1,7 +1,5 @@
 #include "platform/storage/png_file.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -40,13 +38,12 @@ std::string ChunkProblem(std::span<const unsigned char> bytes) {
 }  // namespace
 
 std::string Problem(std::span<const unsigned char> bytes) {
-  if (IsPng(bytes)) {
-    if (std::string problem = ChunkProblem(bytes); !problem.empty()) return problem;
-  }
   if (bytes.size() > kMaxFileBytes) return "too large a file";
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return {};
-  if (width > kMaxSide || height > kMaxSide || static_cast<long long>(width) * height > kMaxPixels) {
+  if (!IsPng(bytes)) return "not a PNG file";
+  if (std::string problem = ChunkProblem(bytes); !problem.empty()) return problem;
+  const std::uint32_t width = BigEndian32(&bytes[16]), height = BigEndian32(&bytes[20]);
+  const auto side = static_cast<std::uint32_t>(kMaxSide);
+  if (width > side || height > side || static_cast<long long>(width) * height > kMaxPixels) {
     return "too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)";
   }
   return {};

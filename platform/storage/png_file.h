@@ -13,8 +13,8 @@ inline constexpr int kMaxSide = 8192;
 inline constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 inline constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
 
-// What is wrong with the file, in words for the log; empty when the reader may have it
-// (a file that is no known picture at all is left to the reader to say so).
+// What is wrong with the file, in words for the log; empty when the reader may have it.
+// Only PNG files are handed over: the reader's other formats are never reached.
 std::string Problem(std::span<const unsigned char> bytes);
 
 }  // namespace vz::picture_file

@@ -214,7 +214,7 @@ TEST_F(ResourcesTest, AMissingOrBrokenTextureIsALoggedNull) {
     const char* fault;
   } cases[] = {
       {"Pictures/absent", "missing"},
-      {"Pictures/broken", "not a readable picture (unknown image type)"},
+      {"Pictures/broken", "not a readable picture (not a PNG file)"},
       {"Pictures/chunk", "not a readable picture (an unknown critical PNG chunk)"},
       {"Pictures/short chunk", "not a readable picture (an unknown critical PNG chunk)"},
       {"Pictures/long chunk", "not a readable picture (a chunk claims more than the file holds)"},
