@@ -24,7 +24,7 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 std::string UsageText() {
   return "usage: varovazu [--assets DIR] [--data-dir DIR] [--headless] [--autoplay N] [--seed N]\n"
          "                [--frames N] [--screenshot FILE] [--remote-config URL] [--size WxH]\n"
-         "                [--verbose] [--version] [--help]\n"
+         "                [--verbose] [--debug-keys] [--version] [--help]\n"
          "  --assets DIR         resource root (default: $VZ_ASSETS, else ../share/varovazu beside\n"
          "                       the program, else ./assets, else the source tree's assets/)\n"
          "  --data-dir DIR       saves, events.jsonl, caches and the log\n"
@@ -35,7 +35,8 @@ std::string UsageText() {
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --remote-config URL  remote tuning values (http, https or file URL)\n"
          "  --size WxH           window size in pixels (default 540x960)\n"
-         "  --verbose            print verbose log lines too\n";
+         "  --verbose            print verbose log lines too\n"
+         "  --debug-keys         developer keys: Space points and a level, 1-7 looks, R ragdoll\n";
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -63,6 +64,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.headless = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
+    } else if (arg == "--debug-keys") {
+      o.debugKeys = true;
     } else if (arg == "--version") {
       o.version = true;
     } else if (arg == "--help" || arg == "-h") {

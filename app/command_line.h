@@ -16,6 +16,7 @@ struct CommandLine {
   std::string remoteConfigUrl;
   int width = 540, height = 960;
   bool verbose = false;
+  bool debugKeys = false;  // the developer's keyboard shortcuts
   bool version = false;
   bool help = false;
 };

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "gameplay/core/DebugKeys.h"
 #include "platform/app/application.h"
 #include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
@@ -87,6 +88,7 @@ int RunGame(const CommandLine& o, const std::function<void()>& beforeLoop) {
     return 0;
   }
   if (!OpenFolders(o)) return 2;
+  DebugKeys::Enable(o.debugKeys);
   vz::services::RemoteConfigService::SetUrl(o.remoteConfigUrl);
   vz::Random::InitState(o.seed.value_or(0x5EED));
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "gameplay/core/Globals.h"
@@ -73,23 +74,6 @@ vz::Vector3 BuildingCentre() {
     }
   }
   return n > 0 ? sum / static_cast<float>(n) : sum;
-}
-
-// The hammer can be picked up again: held, or lying still, or long enough in flight.
-// Pressing brings the hero to the hammer, so a hammer bouncing away from the building is
-// taken again at the building's edge, as a player would, before it flies far to the side.
-bool HammerReady(float thrownAt) {
-  VarovazuMovement* m = Movement();
-  if (!m || m->_isSlowed) return false;
-  if (m->isCatch) return true;
-  float since = vz::Time::time() - thrownAt;
-  vz::Rigidbody* body = m->_rb.get();
-  if (!body) return since > 3.0f;
-  const bool still = vz::vec3::Magnitude(body->velocity()) < 0.5f;
-  const vz::Vector3 away = m->transform().position() - BuildingCentre();
-  const float distance = vz::vec3::Magnitude(away);
-  const bool leaving = glm::dot(body->velocity(), away) > 0.0f && distance > 12.0f && distance < 16.0f;
-  return (still && since > 0.8f) || leaving || since > 3.0f;
 }
 
 constexpr int kStandingLayer = destruction_layers::kStandingBrick;
@@ -288,7 +272,7 @@ vz::Routine TestPlayer::Tap(float x, float y) {
 
 // A press on the hero, where the camera shows it, kept inside the play between the
 // interface's top and bottom bars.
-vz::Vector2 PressPoint() {
+vz::Vector2 ThrowStart() {
   const float w = static_cast<float>(vz::Screen::width());
   const float h = static_cast<float>(vz::Screen::height());
   VarovazuMovement* m = Movement();
@@ -298,27 +282,48 @@ vz::Vector2 PressPoint() {
   return {std::clamp(at.x, w * 0.2f, w * 0.8f), std::clamp(at.y, h * 0.2f, h * 0.6f)};
 }
 
+std::optional<vz::Vector2> AimedDragEnd(vz::Vector2 start) {
+  VarovazuMovement* m = Movement();
+  if (!m || !m->centerTr) return std::nullopt;
+  const float radius = m->_s ? hammer_tables::ExplosionRadius(*m->_s) : 2.4f;
+  vz::Transform* target = PickTarget(m->centerTr->position(), radius);
+  if (!target) return std::nullopt;
+  // The drag's direction is the throw's; a tenth of the screen reaches full length.
+  const vz::Vector3 toTarget = target->position() - m->centerTr->position();
+  const vz::Vector3 u = vz::vec3::Normalize({toTarget.x, toTarget.y, 0});
+  return vz::Vector2{start.x + u.x * 0.12f * static_cast<float>(vz::Screen::width()),
+                     start.y + u.y * 0.12f * static_cast<float>(vz::Screen::height())};
+}
+
+// The hammer can be picked up again: held, or lying still, or long enough in flight.
+// Pressing brings the hero to the hammer, so a hammer bouncing away from the building is
+// taken again at the building's edge, as a player would, before it flies far to the side.
+bool HammerReady(float thrownAt) {
+  VarovazuMovement* m = Movement();
+  if (!m || m->_isSlowed) return false;
+  if (m->isCatch) return true;
+  float since = vz::Time::time() - thrownAt;
+  vz::Rigidbody* body = m->_rb.get();
+  if (!body) return since > 3.0f;
+  const bool still = vz::vec3::Magnitude(body->velocity()) < 0.5f;
+  const vz::Vector3 away = m->transform().position() - BuildingCentre();
+  const float distance = vz::vec3::Magnitude(away);
+  const bool leaving = glm::dot(body->velocity(), away) > 0.0f && distance > 12.0f && distance < 16.0f;
+  return (still && since > 0.8f) || leaving || since > 3.0f;
+}
+
 vz::Routine TestPlayer::Throw() {
-  const float w = static_cast<float>(vz::Screen::width());
-  const float h = static_cast<float>(vz::Screen::height());
-  const vz::Vector2 start = PressPoint();
+  const vz::Vector2 start = ThrowStart();
   vz::input::Play(vz::input::Script().Press(start));
   co_await vz::until([] { return vz::input::pendingScriptFrames() == 0; });
   co_await vz::next_frame();
   co_await vz::next_frame();
-  VarovazuMovement* m = Movement();
-  const float radius = m && m->_s ? hammer_tables::ExplosionRadius(*m->_s) : 2.4f;
-  vz::Transform* target = m && m->centerTr ? PickTarget(m->centerTr->position(), radius) : nullptr;
-  if (!target) {
+  const std::optional<vz::Vector2> end = AimedDragEnd(start);
+  if (!end) {
     vz::input::Play(vz::input::Script().Release());
     co_return;
   }
-  // The drag's direction is the throw's; a tenth of the screen reaches full length.
-  vz::Vector3 toTarget = target->position() - m->centerTr->position();
-  vz::Vector3 u = vz::vec3::Normalize({toTarget.x, toTarget.y, 0});
-  vz::Vector2 end{start.x + u.x * 0.12f * w, start.y + u.y * 0.12f * h};
-  vz::input::Play(vz::input::Script().MoveTo({(start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f}).Wait().MoveTo(end)
-                      .Wait().Wait().Release());
+  vz::input::Play(vz::input::Script().MoveTo((start + *end) * 0.5f).Wait().MoveTo(*end).Wait().Wait().Release());
   co_await vz::until([] { return vz::input::pendingScriptFrames() == 0; });
 }
 

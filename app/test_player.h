@@ -3,9 +3,11 @@
 // would (tap the start panel, press, drag toward a standing brick, release, wait for the
 // hammer to settle) and reports each level. Used by --autoplay and by tests.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/math/math.h"
 #include "platform/time/routine.h"
 
 namespace varovazu {
@@ -40,6 +42,15 @@ class TestPlayer : public vz::Component {
   vz::Routine Tap(float x, float y);
   bool finished_ = false;
 };
+
+// How the test player aims, for tests that throw as it does. A throw presses at
+// ThrowStart(); two frames later, with the hero at the hammer, the drag ends at
+// AimedDragEnd() (none when no brick stands) and releases there.
+vz::Vector2 ThrowStart();
+std::optional<vz::Vector2> AimedDragEnd(vz::Vector2 start);
+// The hammer can be picked up again: held, or lying still, or long enough in flight
+// since `thrownAt` (game seconds); a hammer bouncing away from the building counts.
+bool HammerReady(float thrownAt);
 
 // A persistent test player (it outlives scene reloads) that prints one line per level
 // and quits the application when done: status 0 when every level was won.

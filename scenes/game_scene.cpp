@@ -67,6 +67,7 @@ void BuildGameScene() {
   BuildCameras(nullptr, cameraOptions);
 
   vz::GameObject& canvas = BuildLevelUi({level.gameManager.get(), &camera.transform()});
+  const SettingsButtons settingsButtons = BuildSettingsButtons({&canvas});
   BuildMap({&camera, &canvas});
   BuildTutorial({&canvas});
   vz::CreateGameObject("Sceeneloadscript").AddComponent<Sceeneloadscript>();
@@ -81,7 +82,7 @@ void BuildGameScene() {
   BuildRewardedAds(rewarded);
   BuildBonusPanel({level.gameManager.get(), &canvas});
   // Last, so that its pop-ups lie over every other part of the canvas.
-  BuildSettingsUi({&canvas});
+  BuildSettingsUi({&canvas, settingsButtons});
 }
 
 }  // namespace scenes

@@ -87,12 +87,14 @@ void VarovazuMovement::SubscribePointerEvents() {
   InputHandler::PointerPressed.Add(this, &VarovazuMovement::OnPointerPressed);
   InputHandler::PointerPressing.Add(this, &VarovazuMovement::OnPointerPressing);
   InputHandler::PointerRemoved.Add(this, &VarovazuMovement::OnPointerRemoved);
+  InputHandler::PointerCancelled.Add(this, &VarovazuMovement::OnPointerCancelled);
 }
 
 void VarovazuMovement::UnSubscribePointerEvents() {
   InputHandler::PointerPressed.Remove(this, &VarovazuMovement::OnPointerPressed);
   InputHandler::PointerPressing.Remove(this, &VarovazuMovement::OnPointerPressing);
   InputHandler::PointerRemoved.Remove(this, &VarovazuMovement::OnPointerRemoved);
+  InputHandler::PointerCancelled.Remove(this, &VarovazuMovement::OnPointerCancelled);
 }
 
 vz::Transform* VarovazuMovement::RightHand() const { return rightAttach ? &rightAttach->transform() : nullptr; }
@@ -163,6 +165,19 @@ void VarovazuMovement::OnPointerRemoved(vz::Vector3) {
   if (leftAttach) leftAttach->StopRotating();
   SetRigWeights(0.0f);
   StartCoroutine(DelayedRemoved());
+}
+
+// The hero lets go of the aim as at a release, but keeps the hammer in his hand, and the
+// slow motion of the aim ends.
+void VarovazuMovement::OnPointerCancelled(vz::Vector3) {
+  if (_isSlowed) return;
+  if (_vuviRb) _vuviRb->set_useGravity(true);
+  HideAim();
+  if (rightAttach) rightAttach->StopRotating();
+  if (leftAttach) leftAttach->StopRotating();
+  SetRigWeights(0.0f);
+  if (_s && vz::Time::timeScale() == _s->timeSlowValue) vz::Time::set_timeScale(1.0f);
+  if (animVuvi) animVuvi->Fall();
 }
 
 vz::Routine VarovazuMovement::DelayedRemoved() {

@@ -104,6 +104,9 @@ class VarovazuMovement : public vz::Component {
   void OnPointerPressed(vz::Vector3 position);
   void OnPointerPressing(vz::Vector3 delta);
   void OnPointerRemoved(vz::Vector3 position);
+  // A press that ends without a throw (taken by an advertisement, released over a
+  // guarded button): the aim is dropped.
+  void OnPointerCancelled(vz::Vector3 position);
 
   // Each pointer handler at most once on its event.
   void SubscribePointerEvents();

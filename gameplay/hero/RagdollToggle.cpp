@@ -1,10 +1,10 @@
 #include "gameplay/hero/RagdollToggle.h"
 
+#include "gameplay/core/DebugKeys.h"
 #include "gameplay/hero/HeroPose.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
@@ -28,7 +28,7 @@ void RagdollToggle::OnEnable() { SetTRansform(); }
 void RagdollToggle::Start() { RagdollActivate(true); }
 
 void RagdollToggle::Update() {
-  if (!vz::Input::GetKeyDown(vz::KeyCode::R)) return;
+  if (!DebugKeys::Pressed(vz::KeyCode::R)) return;
   _active = !_active;
   RagdollActivate(_active);
 }

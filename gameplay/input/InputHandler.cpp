@@ -20,14 +20,20 @@ void InputHandler::OnStart() { ZervEvents::GameUpdate.Add(this, &InputHandler::O
 
 void InputHandler::OnTimeOut() { ZervEvents::GameUpdate.Remove(this, &InputHandler::OnUpdate); }
 
+// Only a press that was reported has holds, a release or a cancel: a press the guard
+// silenced stays silent to its end, also when its release comes after the guard lifted
+// (the tap that closes the settings panel).
 void InputHandler::OnUpdate() {
   using vz::Input;
-  if (Input::GetMouseButtonDown(0) && !Globals::vibrationButtonClicked) {
-    _pressed = true;
-    lastMousePosition = Input::mousePosition();
-    PointerPressed.Raise(lastMousePosition);
+  const bool guarded = Globals::vibrationButtonClicked;
+  if (Input::GetMouseButtonDown(0)) {
+    _pressed = !guarded;
+    if (_pressed) {
+      lastMousePosition = Input::mousePosition();
+      PointerPressed.Raise(lastMousePosition);
+    }
   }
-  if (Input::GetMouseButton(0) && !Globals::vibrationButtonClicked && _pressed) {
+  if (Input::GetMouseButton(0) && !guarded && _pressed) {
     vz::Vector3 p = Input::mousePosition();
     vz::Vector3 delta = p - lastMousePosition;
     PointerPressing.Raise(delta);
@@ -36,7 +42,18 @@ void InputHandler::OnUpdate() {
       lastMousePosition = p;
     }
   }
-  if (Input::GetMouseButtonUp(0) && !Globals::vibrationButtonClicked && _pressed) {
-    PointerRemoved.Raise(Input::mousePosition());
+  if (Input::GetMouseButtonUp(0) && _pressed) {
+    _pressed = false;
+    // Released over a guarded button (a drag onto the settings button): no throw.
+    if (guarded) {
+      PointerCancelled.Raise(Input::mousePosition());
+    } else {
+      PointerRemoved.Raise(Input::mousePosition());
+    }
+  }
+  // Taken away by a full-screen advertisement: it will have no release.
+  if (Input::GetMouseButtonCancelled(0) && _pressed) {
+    _pressed = false;
+    PointerCancelled.Raise(Input::mousePosition());
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Turns the primary pointer button into four class-level events while a level is played
-// (from GameStart until GameTimeOut or until the component is disabled). The events are
-// never cleared, so every subscriber removes its handlers when it is disabled.
+// Turns the primary pointer button into class-level events while a level is played
+// (from GameStart until GameTimeOut or until the component is disabled): pressed,
+// pressing, moved and removed; and cancelled for an accepted press that ended without a
+// release the game may use: taken away by a full-screen advertisement, or released over
+// a button that guards against throws. The events are never cleared, so every
+// subscriber removes its handlers when it is disabled.
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/math/math.h"
@@ -13,6 +16,7 @@ class InputHandler : public vz::Component {
   static inline PointerEvent PointerPressing;
   static inline PointerEvent PointerMoved;
   static inline PointerEvent PointerRemoved;
+  static inline PointerEvent PointerCancelled;
 
   vz::Vector3 lastMousePosition{0, 0, 0};
 
@@ -26,5 +30,5 @@ class InputHandler : public vz::Component {
   bool pressed() const { return _pressed; }
 
  private:
-  bool _pressed = false;
+  bool _pressed = false;  // the present press was reported and is not over
 };

@@ -6,9 +6,10 @@
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 
+// Frames are counted against real time: a paused or slowed game still draws its frames.
 void FPSDisplay::Update() {
   frameCount += 1;
-  time += vz::Time::deltaTime();
+  time += vz::Time::unscaledDeltaTime();
   if (time < pollingTime) return;
   // nearbyint rounds halves to the even neighbour (the default rounding mode).
   const long fps = std::lrint(std::nearbyint(static_cast<float>(frameCount) / time));

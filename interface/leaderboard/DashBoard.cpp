@@ -12,6 +12,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ void DashBoard::Start() {
                  "); the leaderboard stays empty");
     return;
   }
-  lineDistance = players[1]->transform().position().y - players[0]->transform().position().y;
+  // In the score panel's own units: the rows are its children, and a resized screen
+  // rescales the panel under them while they climb.
+  lineDistance = players[1]->transform().localPosition().y - players[0]->transform().localPosition().y;
   if (lineDistance <= 0.0f) vz::LogError("DashBoard: rows 0 and 1 are not spaced upwards; the climb will not scroll");
   if (nameArray.empty()) vz::LogError("DashBoard: nameArray is empty; rivals are named \"" + kFallbackName + "\"");
   firstLineScale = players[0]->transform().localScale();
-  firstLinePos = players.back()->transform().position();
+  firstLinePos = players.back()->transform().localPosition();
   // A stored 0 is a score like any other, and the top rank once reached is kept.
   if (vz::PlayerPrefs::HasKey(kDashScoreKey)) dashScore = vz::PlayerPrefs::GetInt(kDashScoreKey);
   if (vz::PlayerPrefs::HasKey(kPlayerArrangementKey)) {
@@ -57,11 +60,14 @@ void DashBoard::Start() {
   InitPlayerPanel();
 }
 
+// The player's row keeps a rival as its own identity, the one the player passes at the
+// first step: the highlight leaves it at that step, and it must not read as the player.
 void DashBoard::InitPlayerPanel() {
   dashScore = vz::SaturatingAdd(dashScore, Globals::activatedBrickCount);
   tempArrangement = playerArrangement;
   tempScore = dashScore;
   const int count = static_cast<int>(players.size());
+  if (PlayersPanel* row = Row(count - 3)) row->Init(RandomName(), tempArrangement, std::max(tempScore, 0), playerColor);
   for (int j = 0; j < count; ++j) {
     setPanel(j, vz::SaturatingAdd(tempArrangement, 2 - j), vz::SaturatingAdd(tempScore, j - 2));
   }
@@ -116,7 +122,8 @@ void DashBoard::linesMove() {
     return;
   }
   vz::Transform* parent = scorePanel ? &scorePanel->transform() : nullptr;
-  vz::GameObject& go = vz::Instantiate(scoreLinePrefab, firstLinePos, vz::quat::Identity(), parent);
+  vz::GameObject& go = vz::Instantiate(scoreLinePrefab, vz::vec3::kZero, vz::quat::Identity(), parent);
+  go.transform().set_localPosition(firstLinePos);
   vz::RectTransform* line = go.GetComponent<vz::RectTransform>();
   if (!line || !go.GetComponent<PlayersPanel>()) {
     vz::LogError("DashBoard: scoreLinePrefab \"" + scoreLinePrefab.name + "\" has no row; the climb stops");
@@ -145,16 +152,16 @@ float DashBoard::StepAdvance(float c) const {
 
 vz::Routine DashBoard::panelMoveDown(vz::Ref<vz::RectTransform> line) {
   if (!line) co_return;
-  const vz::Vector3 p = line->transform().position();
+  const vz::Vector3 p = line->transform().localPosition();
   const vz::Vector3 end = p - vz::Vector3(0.0f, lineDistance, 0.0f);
   float c = 0.0f;
   while (line) {
     if (c >= lineDistance) {
-      line->transform().set_position(end);
+      line->transform().set_localPosition(end);
       co_return;
     }
     c = StepAdvance(c);
-    line->transform().set_position(vz::vec3::Lerp(p, end, std::clamp(c / lineDistance, 0.0f, 1.0f)));
+    line->transform().set_localPosition(vz::vec3::Lerp(p, end, std::clamp(c / lineDistance, 0.0f, 1.0f)));
     co_await vz::next_frame();
   }
 }
@@ -162,7 +169,7 @@ vz::Routine DashBoard::panelMoveDown(vz::Ref<vz::RectTransform> line) {
 vz::Routine DashBoard::ScaleSet(vz::Ref<vz::RectTransform> line, int lastScale) {
   if (!line) co_return;
   const float L = static_cast<float>(lastScale);
-  const vz::Vector3 p = line->transform().position();
+  const vz::Vector3 p = line->transform().localPosition();
   const vz::Vector3 from = p + vz::Vector3(0.0f, lineDistance / 2.0f * L, 0.0f);
   const vz::Vector3 to = p - vz::Vector3(0.0f, lineDistance / 2.0f * (1.0f - L), 0.0f);
   float c = 0.0f;
@@ -176,7 +183,7 @@ vz::Routine DashBoard::ScaleSet(vz::Ref<vz::RectTransform> line, int lastScale) 
     }
     c = StepAdvance(c);
     const float t = std::clamp(c / lineDistance, 0.0f, 1.0f);
-    line->transform().set_position(vz::vec3::Lerp(from, to, t));
+    line->transform().set_localPosition(vz::vec3::Lerp(from, to, t));
     const float height = 1.0f - std::min(std::fabs(L - c / lineDistance), 1.0f);
     line->transform().set_localScale({firstLineScale.x, firstLineScale.y * height, firstLineScale.z});
     co_await vz::next_frame();
@@ -198,8 +205,26 @@ PlayersPanel* DashBoard::Row(int index) const {
   return players[static_cast<std::size_t>(index)]->GetComponent<PlayersPanel>();
 }
 
+// Uniform over the names that no row shows or holds yet, so that no rival appears twice;
+// over all of them once every name is taken.
 const std::string& DashBoard::RandomName() {
   if (nameArray.empty()) return kFallbackName;
-  std::uniform_int_distribution<std::size_t> pick(0, nameArray.size() - 1);
-  return nameArray[pick(names_)];
+  std::vector<const std::string*> free;
+  for (const std::string& name : nameArray) {
+    if (name != kPlayerName && !NameTaken(name)) free.push_back(&name);
+  }
+  if (free.empty()) {
+    std::uniform_int_distribution<std::size_t> pick(0, nameArray.size() - 1);
+    return nameArray[pick(names_)];
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+  return *free[pick(names_)];
+}
+
+bool DashBoard::NameTaken(const std::string& name) const {
+  for (const vz::Ref<vz::RectTransform>& line : players) {
+    const PlayersPanel* row = line ? line->GetComponent<PlayersPanel>() : nullptr;
+    if (row && (row->name == name || (row->nameText && row->nameText->text == name))) return true;
+  }
+  return false;
 }

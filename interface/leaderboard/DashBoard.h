@@ -63,6 +63,7 @@ class DashBoard : public vz::Component {
   bool HasRows() const;
   PlayersPanel* Row(int index) const;
   const std::string& RandomName();
+  bool NameTaken(const std::string& name) const;
   float StepAdvance(float c) const;
   void Remove(const vz::Ref<vz::RectTransform>& line);
   // The speed of a step that leaves `remaining` steps to come.

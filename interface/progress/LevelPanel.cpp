@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/core/DebugKeys.h"
 #include "interface/progress/LevelGroup.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
@@ -50,7 +51,7 @@ void LevelPanel::Start() {
 void LevelPanel::Update() {
   if (!levelProgressEvent.Empty()) levelProgressEvent.Raise();
   // Debug key: skips a level from the next load on; the panel is not redrawn.
-  if (vz::Input::GetKeyDown(vz::KeyCode::Space)) {
+  if (DebugKeys::Pressed(vz::KeyCode::Space)) {
     vz::PlayerPrefs::SetInt(kLevelIndexKey, vz::PlayerPrefs::GetInt(kLevelIndexKey) + 1);
   }
 }

@@ -53,6 +53,8 @@ int StaminaSliderController::CurrentMaxStaminaCount() const {
 void StaminaSliderController::UpdateSlider(float value) {
   const float left = static_cast<float>(CurrentMaxStaminaCount()) - value;
   if (slider) slider->set_value(left / static_cast<float>(_maxStaminaCount));
+  // Throws given back (a continue) take the mark away again.
+  if (left > 0.0f && noStaminaGO) noStaminaGO->SetActive(false);
   if (left != 0.0f) return;
   if (noStaminaGO) noStaminaGO->SetActive(true);
   if (AudioManager* audio = AudioManager::Instance()) audio->OutOfStamina();

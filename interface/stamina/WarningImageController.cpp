@@ -190,15 +190,11 @@ void WarningImageController::SetCountdownText(int remaining) {
 }
 
 vz::Routine WarningImageController::EndlessStaminaCountdown() {
-  _updating = true;
-  SetShown(countdownSliderGO, true);
-  SetShown(sliderImageEndlessStamina, true);
   SetSliderPartsAlpha(kDimmedAlpha);
   SetShown(infinityImage, true);
   SetShown(staminaBatteryImageGO, false);
-  co_await SecondsCountdown(endlessStaminaTime, [this] {
+  co_await SecondsCountdown(_endlessClock, endlessStaminaTime, [this] {
     SetShown(infinityImage, false);
-    SetShown(countdownGO, false);
     SetShown(staminaBatteryImageGO, true);
     SetSliderPartsAlpha(1.0f);
     ZervEvents::EndlessStaminaTimeEnd.Raise();
@@ -208,39 +204,68 @@ vz::Routine WarningImageController::EndlessStaminaCountdown() {
 }
 
 vz::Routine WarningImageController::GoldenHammerCountdown() {
-  _updating = true;
-  SetShown(countdownSliderGO, true);
-  SetShown(sliderImageGoldenHammer, true);
-  co_await SecondsCountdown(goldenHammerTime, [this] {
-    SetShown(countdownGO, false);
-    ZervEvents::GoldenHammerTimeEnd.Raise();
-  });
+  co_await SecondsCountdown(_goldenClock, goldenHammerTime, [] { ZervEvents::GoldenHammerTimeEnd.Raise(); });
 }
 
-// The part both boosts share: the bar, the text ticking down each second, and the end,
-// after which the routine still waits out its next second.
-vz::Routine WarningImageController::SecondsCountdown(int remaining, std::function<void()> atEnd) {
-  StartCoroutine(CountdownBar(static_cast<float>(remaining)));
+vz::Ref<vz::GameObject>& WarningImageController::PictureOf(const BoostClock& clock) {
+  return &clock == &_endlessClock ? sliderImageEndlessStamina : sliderImageGoldenHammer;
+}
+
+// The text and the bar take this boost's seconds and picture.
+void WarningImageController::ShowClock(BoostClock& clock) {
+  _shownClock = &clock;
+  const bool barLeft = clock.barLeft > kBarEnd;
+  SetShown(countdownSliderGO, barLeft);
+  SetShown(sliderImageEndlessStamina, barLeft && &clock == &_endlessClock);
+  SetShown(sliderImageGoldenHammer, barLeft && &clock == &_goldenClock);
+  if (countdownSlider) countdownSlider->set_value(clock.barLeft / clock.barLength);
   SetShown(countdownGO, true);
-  SetCountdownText(remaining);
+  SetCountdownText(clock.remaining);
+}
+
+void WarningImageController::HandOverDisplay(const BoostClock& ended) {
+  BoostClock& other = &ended == &_endlessClock ? _goldenClock : _endlessClock;
+  if (other.running) {
+    if (_shownClock == &ended) ShowClock(other);
+    return;
+  }
+  _shownClock = nullptr;
+  SetShown(countdownGO, false);
+}
+
+// The text ticks down each second; at 0 the boost ends, then the display goes to the
+// other boost if it still runs.
+vz::Routine WarningImageController::SecondsCountdown(BoostClock& clock, int seconds, std::function<void()> atEnd) {
+  const int run = ++clock.run;
+  clock.running = true;
+  clock.remaining = seconds;
+  clock.barLeft = static_cast<float>(seconds);
+  clock.barLength = seconds > 0 ? static_cast<float>(seconds) : 1.0f;
+  _updating = true;
+  ShowClock(clock);
+  StartCoroutine(CountdownBar(clock, run));
   while (true) {
     co_await vz::seconds(1.0f);
-    if (!_updating) co_return;
-    SetCountdownText(--remaining);
-    if (remaining > 0) continue;
+    if (clock.run != run) co_return;
+    clock.remaining -= 1;
+    if (_shownClock == &clock) SetCountdownText(clock.remaining);
+    if (clock.remaining > 0) continue;
+    clock.running = false;
+    _updating = _endlessClock.running || _goldenClock.running;
     atEnd();
-    _updating = false;
+    HandOverDisplay(clock);
+    co_return;
   }
 }
 
-vz::Routine WarningImageController::CountdownBar(float seconds) {
-  const float max = seconds > 0.0f ? seconds : 1.0f;
-  float remaining = seconds;
-  while (_updating) {
+vz::Routine WarningImageController::CountdownBar(BoostClock& clock, int run) {
+  while (clock.running && clock.run == run) {
     co_await vz::next_frame();
-    remaining -= vz::Time::deltaTime();
-    if (countdownSlider) countdownSlider->set_value(remaining / max);
-    if (remaining <= kBarEnd) {
+    if (clock.run != run) co_return;
+    clock.barLeft -= vz::Time::deltaTime();
+    if (_shownClock != &clock) continue;
+    if (countdownSlider) countdownSlider->set_value(clock.barLeft / clock.barLength);
+    if (clock.barLeft <= kBarEnd) {
       SetShown(countdownSliderGO, false);
       SetShown(sliderImageEndlessStamina, false);
       SetShown(sliderImageGoldenHammer, false);

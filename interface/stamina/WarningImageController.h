@@ -48,7 +48,7 @@ class WarningImageController : public vz::Component {
   vz::Ref<vz::GameObject> sliderImageEndlessStamina, sliderImageGoldenHammer;
   vz::Ref<vz::Text> staminaCountdownTMP;
   vz::Ref<vz::GameObject> staminaBatteryImageGO;
-  bool _updating = false;  // a countdown runs; both boosts share it
+  bool _updating = false;  // a countdown runs
 
   void Start() override;
   void OnDisable() override;
@@ -100,8 +100,23 @@ class WarningImageController : public vz::Component {
   void SetCountdownText(int remaining);
   static bool Shown(const vz::Ref<vz::GameObject>& go);
   static void SetShown(const vz::Ref<vz::GameObject>& go, bool shown);
+  // Each granted boost runs on a clock of its own, so that both can run in one level;
+  // the countdown text and bar show the boost granted last, then the one still running.
+  // A boost granted again while it runs starts its clock anew.
+  struct BoostClock {
+    int run = 0;  // which grant the running routines belong to
+    bool running = false;
+    int remaining = 0;  // whole seconds, as the text shows them
+    float barLeft = 0.0f, barLength = 1.0f;
+  };
+  void ShowClock(BoostClock& clock);
+  void HandOverDisplay(const BoostClock& ended);
+  vz::Ref<vz::GameObject>& PictureOf(const BoostClock& clock);
   vz::Routine EndlessStaminaCountdown();
   vz::Routine GoldenHammerCountdown();
-  vz::Routine SecondsCountdown(int remaining, std::function<void()> atEnd);
-  vz::Routine CountdownBar(float seconds);
+  vz::Routine SecondsCountdown(BoostClock& clock, int seconds, std::function<void()> atEnd);
+  vz::Routine CountdownBar(BoostClock& clock, int run);
+
+  BoostClock _endlessClock, _goldenClock;
+  BoostClock* _shownClock = nullptr;
 };

@@ -82,6 +82,8 @@ void TutorialImageController::SubscribePointer() {
   pointerSubscribed_ = true;
   InputHandler::PointerPressed.Add(this, &TutorialImageController::OnPointerPressed);
   InputHandler::PointerRemoved.Add(this, &TutorialImageController::OnPointerRemoved);
+  // A press an advertisement took away ends as a release would, for the picture.
+  InputHandler::PointerCancelled.Add(this, &TutorialImageController::OnPointerRemoved);
 }
 
 void TutorialImageController::UnsubscribePointer() {
@@ -89,4 +91,5 @@ void TutorialImageController::UnsubscribePointer() {
   pointerSubscribed_ = false;
   InputHandler::PointerPressed.Remove(this, &TutorialImageController::OnPointerPressed);
   InputHandler::PointerRemoved.Remove(this, &TutorialImageController::OnPointerRemoved);
+  InputHandler::PointerCancelled.Remove(this, &TutorialImageController::OnPointerRemoved);
 }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "gameplay/core/DebugKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/math/saturating.h"
 #include "platform/motion/tween/shortcuts.h"
@@ -26,7 +26,7 @@ void PointPopUpManager::Start() {
 }
 
 void PointPopUpManager::Update() {
-  if (vz::Input::GetKeyDown(vz::KeyCode::Space)) AddMoneyButton();
+  if (DebugKeys::Pressed(vz::KeyCode::Space)) AddMoneyButton();
 }
 
 void PointPopUpManager::PointPopUp(vz::Transform& tr, int /*amountOfPoint*/) {

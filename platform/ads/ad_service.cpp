@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/input/input.h"
 #include "platform/time/time.h"
 
 namespace vz::ads {
@@ -79,6 +80,9 @@ State& S() {
 void Hook() {
   FrameLoop::AddHook(FramePhase::AfterUpdate, "ads", [] { AdService::Tick(Time::unscaledDeltaTime()); });
 }
+
+// The game gets no pointer while a screen of the service covers it.
+void UpdateCover() { input::SetCovered(S().fullScreen.has_value() || S().debugger); }
 
 void Later(double delay, std::function<void()> deliver) {
   S().pending.push_back({S().now + delay, std::move(deliver)});
@@ -189,6 +193,7 @@ void ShowFullScreen(AdFormat format, const std::string& unitId, const std::strin
   }
   Time::set_timeScale(0);
   S().fullScreen = std::move(shown);
+  UpdateCover();
   ReportImpression(format, unitId, unit.ad);
 }
 
@@ -202,6 +207,7 @@ void ShowBannerView(const std::string& unitId, BannerState& banner) {
 // The world went away under a screen (a test's reset): forget it without reports.
 void ForgetVanishedScreens() {
   if (S().options.showScreens && S().fullScreen && !S().fullScreen->view) S().fullScreen.reset();
+  UpdateCover();
 }
 
 }  // namespace
@@ -336,6 +342,7 @@ void AdService::ShowMediationDebugger() {
     lines.push_back("BANNER  " + id + "  " + (banner.loaded ? "loaded" : "not loaded"));
   }
   S().debugger = &OpenMediationDebuggerView(lines);
+  UpdateCover();
 }
 
 bool AdService::IsMediationDebuggerShowing() { return S().debugger && !S().debugger->destroyRequested(); }
@@ -343,6 +350,7 @@ bool AdService::IsMediationDebuggerShowing() { return S().debugger && !S().debug
 void AdService::CloseMediationDebugger() {
   if (S().debugger) Destroy(S().debugger.get());
   S().debugger = nullptr;
+  UpdateCover();
 }
 
 bool AdService::IsFullScreenAdShowing() {
@@ -369,6 +377,7 @@ void AdService::CloseFullScreenAd() {
   if (!IsFullScreenAdShowing()) return;
   FullScreen closed = std::move(*S().fullScreen);
   S().fullScreen.reset();
+  UpdateCover();
   if (closed.view) Destroy(closed.view.get());
   // A reward handler may already have set its own time scale; leave that one alone.
   if (Time::timeScale() == 0.0f) Time::set_timeScale(closed.resumeTimeScale);
@@ -403,6 +412,7 @@ void AdService::ResetForTests() {
   }
   CloseMediationDebugger();
   S() = State();
+  UpdateCover();
 }
 
 }  // namespace vz::ads

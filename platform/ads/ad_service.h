@@ -6,7 +6,8 @@
 // simulated with a seeded fill rate and latency; every report is delivered on the main
 // thread from the frame loop, never inside the call that caused it. A full-screen
 // advertisement is an overlay canvas that counts down and closes; while it covers the
-// screen the game is paused, as a phone pauses an application behind one.
+// screen the game is paused and gets no pointer (a press held when it came is taken
+// away), as a phone pauses an application behind one.
 #include <string>
 #include <string_view>
 

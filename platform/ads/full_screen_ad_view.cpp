@@ -37,7 +37,7 @@ Slider& ProgressBar(RectTransform& parent) {
 // A made-up advertisement for a made-up game: bold colours and a call to action.
 void Creative(RectTransform& card, const AdInfo& ad) {
   view::Panel("Picture", card, {{0.5f, 0.5f}, {0, 150}, {760, 520}}, Color::FromBytes(96, 170, 255));
-  view::Panel("Sun", card, {{0.5f, 0.5f}, {300, 350}, {90, 90}}, view::kGold);
+  view::Panel("Icon", card, {{0.5f, 0.5f}, {290, 340}, {120, 120}}, Color::White()).sprite = view::AdvertisedGameIcon();
   view::Panel("Hill", card, {{0.5f, 0.5f}, {0, -40}, {760, 140}}, view::kGreen);
   view::Label("Headline", card, {{0.5f, 0.5f}, {0, 180}, {740, 120}}, "BLOCK TOWER RUSH", 64, Color::White());
   view::Label("Line", card, {{0.5f, 0.5f}, {0, -180}, {800, 70}}, "Stack, balance, win. Free to play!", 40,

@@ -26,6 +26,12 @@ struct Flags {
 
 struct InputState {
   std::array<Flags, Input::kMouseButtons> buttons;
+  bool covered = false;
+  // The button's present press is not the game's: it began under a cover, or a cover
+  // took it away.
+  std::array<bool, Input::kMouseButtons> coverOwned{};
+  // Presses a cover took from the game: reported once the cover lifts, for one frame.
+  std::array<bool, Input::kMouseButtons> cancelOwed{}, cancelNextFrame{}, cancelled{};
   std::array<Flags, kKeyCodeCount> keys;
   Vector2 position{0, 0}, previous{0, 0};
   std::vector<RawInput> pending;
@@ -62,7 +68,11 @@ void Apply(const RawInput& raw) {
   const bool key = raw.code > 0 && raw.code < kKeyCodeCount;
   switch (raw.kind) {
     case RawInput::Kind::Move: s.position = raw.position; break;
-    case RawInput::Kind::ButtonDown: if (button) Press(s.buttons[raw.code]); break;
+    case RawInput::Kind::ButtonDown:
+      if (!button) break;
+      if (!s.buttons[raw.code].held) s.coverOwned[raw.code] = s.covered;
+      Press(s.buttons[raw.code]);
+      break;
     case RawInput::Kind::ButtonUp: if (button) Release(s.buttons[raw.code]); break;
     case RawInput::Kind::KeyDown: if (key) Press(s.keys[raw.code]); break;
     case RawInput::Kind::KeyUp: if (key) Release(s.keys[raw.code]); break;
@@ -93,19 +103,29 @@ const Flags* KeyFlags(KeyCode key) {
   return code > 0 && code < kKeyCodeCount ? &S().keys[code] : nullptr;
 }
 
+// The button as the game sees it: nothing while a cover owns its press.
+const Flags* GameButtonFlags(int button) {
+  const Flags* f = ButtonFlags(button);
+  if (!f || S().covered || S().coverOwned[static_cast<std::size_t>(button)]) return nullptr;
+  return f;
+}
+
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-  const Flags* f = ButtonFlags(button);
+  const Flags* f = GameButtonFlags(button);
   return f && f->down;
 }
 bool Input::GetMouseButton(int button) {
-  const Flags* f = ButtonFlags(button);
+  const Flags* f = GameButtonFlags(button);
   return f && f->held;
 }
 bool Input::GetMouseButtonUp(int button) {
-  const Flags* f = ButtonFlags(button);
+  const Flags* f = GameButtonFlags(button);
   return f && f->up;
+}
+bool Input::GetMouseButtonCancelled(int button) {
+  return ButtonFlags(button) && S().cancelled[static_cast<std::size_t>(button)];
 }
 Vector3 Input::mousePosition() { return Vector3(S().position, 0.0f); }
 Vector3 Input::mouseDelta() { return Vector3(S().position - S().previous, 0.0f); }
@@ -131,6 +151,8 @@ void BeginFrame() {
   InputState& s = S();
   ClearEdges(s.buttons);
   ClearEdges(s.keys);
+  s.cancelled = s.cancelNextFrame;
+  s.cancelNextFrame = {};
   s.previous = s.position;
   std::vector<RawInput> pending;
   pending.swap(s.pending);
@@ -143,6 +165,30 @@ void BeginFrame() {
 }
 
 void Reset() { S() = InputState{}; }
+
+void SetCovered(bool covered) {
+  InputState& s = S();
+  if (covered == s.covered) return;
+  s.covered = covered;
+  // A release earlier in this frame (the tap whose click brought the cover up) is taken
+  // too: the game would have read it after the cover came.
+  for (std::size_t b = 0; b < s.buttons.size(); ++b) {
+    if (covered && (s.buttons[b].held || s.buttons[b].up) && !s.coverOwned[b]) {
+      s.coverOwned[b] = true;
+      s.cancelOwed[b] = true;
+    } else if (!covered && s.cancelOwed[b]) {
+      s.cancelOwed[b] = false;
+      s.cancelNextFrame[b] = true;
+    }
+  }
+}
+
+bool covered() { return S().covered; }
+
+DevicePointer PrimaryDevicePointer() {
+  const Flags& f = S().buttons[0];
+  return {S().position, f.down, f.held, f.up};
+}
 
 void Queue(const RawInput& raw) {
   auto& pending = S().pending;

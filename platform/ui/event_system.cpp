@@ -19,6 +19,7 @@ struct PointerRouting {
   Vector2 pressPosition{0, 0};
   Vector2 lastPosition{0, 0};
   bool overElement = false;
+  bool covered = false;  // the input module's cover, as it stood at the last routing
 };
 
 PointerRouting& P() {
@@ -109,13 +110,20 @@ void Up(GameObject* hit, PointerEventData& e) {
 
 void EventSystem::SetPointerSource(std::function<PointerState()> source) { P().source = std::move(source); }
 
+// The cover's own buttons take the pointer through here, so it reads the devices; a
+// press that a cover came or went over ends without a click.
 void EventSystem::ProcessFromSource() {
   if (P().source) {
     Process(P().source());
     return;
   }
-  Process({Vector2(Input::mousePosition()), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-           Input::GetMouseButtonUp(0)});
+  if (input::covered() != P().covered) {
+    P().covered = input::covered();
+    P().press = nullptr;
+    P().drag = nullptr;
+  }
+  const input::DevicePointer pointer = input::PrimaryDevicePointer();
+  Process({pointer.position, pointer.down, pointer.held, pointer.up});
 }
 
 GameObject* EventSystem::Raycast(const Vector2& screen) {

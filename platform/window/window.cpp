@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/window/x11_guard.h"
 
 namespace vz {
 namespace {
@@ -118,6 +119,7 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   SetSwapInterval(options.vsync);
+  x11_guard::Watch(s.window);
   Layout();
   Log(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " +
       reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
@@ -144,19 +146,22 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& onEvent) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) W().quit = true;
+    x11_guard::OnEvent(e);
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
       Layout();
     }
     if (onEvent) onEvent(e);
   }
+  // A window destroyed from outside ends the game as a close does.
+  if (x11_guard::windowLost()) W().quit = true;
 }
 
 bool Window::quitRequested() { return W().quit; }
 
 void Window::Present() {
   WindowState& s = W();
-  if (!s.window) return;
+  if (!s.window || x11_guard::windowLost()) return;
   Renderer::PresentFrame(s.drawableWidth, s.drawableHeight, s.viewport.x, s.viewport.y, s.viewport.width,
                          s.viewport.height);
   SDL_GL_SwapWindow(s.window);

@@ -138,7 +138,8 @@ void Wallet(vz::RectTransform& canvas) {
 }
 
 void ProgressBar(vz::RectTransform& canvas) {
-  vz::GameObject& holder = vz::CreateUIObject("Progress Bar Manager", canvas).gameObject();
+  // Managers sit outside the interface, which goes away while the shop shows.
+  vz::GameObject& holder = vz::CreateGameObject("Progress Bar Manager");
   vz::Slider& bar = ui::Bar("Progress Bar", canvas, {ui::kTop, {0, -170}, {640, 42}}, Color(0, 0, 0, 0.35f), kGold);
   vz::RectTransform& barRect = *bar.gameObject().GetComponent<vz::RectTransform>();
   vz::Text& percent = ui::Label("Percentage", barRect, {ui::kCentre, {0, -52}, {300, 60}}, "%0", 40);
@@ -153,7 +154,7 @@ void LevelGroupPanel(vz::RectTransform& canvas) {
   vz::Image& fill = ui::Panel("Level Slider", groupPanel.rectTransform(), {ui::kCentre, {0, 0}, {680, 16}}, kGreen);
   fill.type = vz::ImageType::Filled;
   fill.fillMethod = vz::FillMethod::Horizontal;
-  vz::GameObject& holder = vz::CreateUIObject("Level Panel", canvas).gameObject();
+  vz::GameObject& holder = vz::CreateGameObject("Level Panel");
   LevelPanel& panel = holder.AddComponent<LevelPanel>();
   panel.levelSliderPanel = &groupPanel.rectTransform();
   panel.levelSlider = &fill;
@@ -163,9 +164,13 @@ void LevelGroupPanel(vz::RectTransform& canvas) {
     panel.levelSliderText.emplace_back(
         &ui::Label("Number", groupPanel.rectTransform(), {ui::kCentre, {x, 0}, {62, 62}}, "", 34, kInk));
   }
-  vz::RectTransform& progress = ui::Rect("Level Progress Panel", canvas, {ui::kTop, {0, -330}, {500, 80}});
+  // Once play starts: the level's number in a badge on the progress bar's left end.
+  vz::RectTransform& progress = ui::Rect("Level Progress Panel", canvas, {ui::kTop, {-330, -170}, {80, 80}});
+  vz::Image& badge = ui::Panel("Badge", progress, {ui::kCentre, {0, 0}, {80, 80}}, kGold);
+  badge.sprite = sprites::Disc();
+  badge.raycastTarget = false;
   panel.levelProgressPanel = &progress;
-  panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {500, 80}}, "", 44);
+  panel.levelText = &ui::Label("Level Text", progress, {ui::kCentre, {0, 0}, {80, 80}}, "", 40, kInk);
 }
 
 // A white badge at the screen's edge with a red arrow in it, turned toward the brick.

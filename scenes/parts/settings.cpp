@@ -167,28 +167,44 @@ InternetCheck& OfflineNotice(vz::RectTransform& root, vz::GameObject& holder) {
   return check;
 }
 
+// On a dark chip, so that it reads over the sky and the building alike.
 void FrameRateLabel(vz::RectTransform& root) {
-  vz::Text& label = ui::Label("FPS", root, {ui::kTopLeft, {34, -335}, {220, 40}}, "", 28, Color(1, 1, 1, 0.6f),
-                              vz::TextAlignment::Left);
+  vz::Image& chip = ui::RoundedPanel("FPS", root, {ui::kTopLeft, {30, -335}, {130, 44}}, kPlate, 22);
+  chip.raycastTarget = false;
+  vz::Text& label = ui::Label("Rate", chip.rectTransform(), {ui::kCentre, {0, 0}, {130, 44}}, "", 28, Color::White());
+  label.raycastTarget = false;
   label.gameObject().AddComponent<FPSDisplay>().fpsText = &label;
 }
 
 }  // namespace
+
+SettingsButtons BuildSettingsButtons(const SettingsUiOptions& options) {
+  vz::RectTransform& root = RectOf(*options.canvas);
+  FrameRateLabel(root);
+  SettingsButtons buttons;
+  buttons.vibration = &VibrationSwitch(root);
+  buttons.settingsButton =
+      &HudButton("Settings Button", root, {ui::kTopLeft, {30, -40}, {130, 130}}, settings_art::Gear());
+  buttons.settingsButton->gameObject().AddComponent<VibButton>();
+  return buttons;
+}
 
 SettingsUiParts BuildSettingsUi(const SettingsUiOptions& options) {
   // Screenshots are taken from this interface's code, and only a scene that renders can
   // give them a frame; headless runs keep the writer and log that no frame was drawn.
   vz::services::ScreenCapture::SetWriter([](const std::string& path) { return vz::Renderer::SaveScreenshot(path); });
   vz::RectTransform& root = RectOf(*options.canvas);
-  FrameRateLabel(root);
-
   SettingsUiParts parts;
-  vz::GameObject& holder = vz::CreateUIObject("Settings Interface", root).gameObject();
-  parts.vibration = &VibrationSwitch(root);
-  vz::Button& open = HudButton("Settings Button", root, {ui::kTopLeft, {30, -40}, {130, 130}}, settings_art::Gear());
-  open.gameObject().AddComponent<VibButton>();
+  // Outside the interface, which goes away while the shop shows: the connectivity
+  // guard's routine must keep running.
+  vz::GameObject& holder = vz::CreateGameObject("Settings Interface");
+  parts.vibration = options.buttons.vibration;
   parts.settings = &SettingsPanel(root, holder);
-  open.onClick.Add(parts.settings, &SettingsManager::settingsPanelOn);
+  if (options.buttons.settingsButton) {
+    options.buttons.settingsButton->onClick.Add(parts.settings, &SettingsManager::settingsPanelOn);
+  } else {
+    vz::LogError("BuildSettingsUi: no settings button; the settings panel cannot be opened");
+  }
   parts.rateUs = &RateUsPopUp(root, holder);
   parts.internet = &OfflineNotice(root, holder);
   return parts;

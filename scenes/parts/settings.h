@@ -1,9 +1,9 @@
 #pragma once
 // The interface around the play that is not the level's own: the settings button and
-// panel, the in-game vibration switch, the rate-us pop-up, the offline notice, the
-// frame-rate label, and the effects on the level interface (the tap-to-play swell, the
-// success panel's pop-in, pulse and reveal).
+// panel, the in-game vibration switch, the rate-us pop-up, the offline notice and the
+// frame-rate label.
 namespace vz {
+class Button;
 class GameObject;
 }
 
@@ -17,8 +17,16 @@ namespace scenes {
 // Names the test player looks for.
 inline constexpr const char* kRateUsLaterButton = "Rate Us Later";
 
+// The settings button, the vibration switch and the frame-rate label belong with the
+// level's own buttons: the level's panels and screens lie over them.
+struct SettingsButtons {
+  vz::Button* settingsButton = nullptr;
+  VibrationController* vibration = nullptr;
+};
+
 struct SettingsUiOptions {
   vz::GameObject* canvas = nullptr;  // the game canvas
+  SettingsButtons buttons;           // BuildSettingsUi binds them
 };
 
 struct SettingsUiParts {
@@ -28,6 +36,9 @@ struct SettingsUiParts {
   InternetCheck* internet = nullptr;
 };
 
+SettingsButtons BuildSettingsButtons(const SettingsUiOptions& options);
+// The settings panel, the rate-us pop-up and the offline notice, over everything built
+// before them.
 SettingsUiParts BuildSettingsUi(const SettingsUiOptions& options);
 
 }  // namespace scenes

@@ -209,7 +209,7 @@ void NewTab(vz::RectTransform& panel, vz::GameObject& managers, vz::RectTransfor
   fresh.moneyTargetIcon = &coinTarget;
 }
 
-void PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObject& managers) {
+PopularPanelManager& PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObject& managers) {
   auto& popular = managers.AddComponent<PopularPanelManager>();
   std::vector<vz::Button*> buttons = Grid(panel, 1);
   for (vz::Button* b : buttons) popular.popularButtons.emplace_back(b);
@@ -246,6 +246,7 @@ void PopularTab(vz::RectTransform& panel, vz::RectTransform& canvas, vz::GameObj
       ui::RoundedButton("Lose", pop, {ui::kCentre, {0, -360}, {360, 80}}, Color(1, 1, 1, 0.2f), "No thanks", 40);
   lose.onClick.Add(&popular, &PopularPanelManager::loseitButton);
   popular.loseButton = &lose.gameObject();
+  return popular;
 }
 
 void StarTab(vz::RectTransform& panel, vz::GameObject& managers) {
@@ -293,12 +294,14 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   const char* captions[] = {"NEW", "POPULAR", "STAR", "EXCLUSIVE"};
   const Color colors[] = {kGreen, kRed, kGoldDeep, kViolet};
   vz::GameObject* pages[4];
+  vz::Button* tabs[4];
   void (StoreManager::*ops[4])() = {&StoreManager::newButton, &StoreManager::popularButton, &StoreManager::starButton,
                                     &StoreManager::exclusiveButton};
   for (int i = 0; i < 4; ++i) {
     vz::RectTransform& page = ui::Rect(std::string(captions[i]) + " Panel", w, {ui::kBottom, {0, 0}, {1000, 880}});
     pages[i] = &page.gameObject();
-    Tab(w, i, captions[i], colors[i]).onClick.Add(&store, ops[i]);
+    tabs[i] = &Tab(w, i, captions[i], colors[i]);
+    tabs[i]->onClick.Add(&store, ops[i]);
   }
   NewTab(*pages[0]->GetComponent<vz::RectTransform>(), managers, coinTarget.rectTransform());
   StarTab(*pages[2]->GetComponent<vz::RectTransform>(), managers);
@@ -309,7 +312,9 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   store.starPanel = pages[2];
   store.exclusivePanel = pages[3];
   // The pop-up goes over the whole store, so it is built last.
-  PopularTab(*pages[1]->GetComponent<vz::RectTransform>(), panel, managers);
+  PopularPanelManager& popular = PopularTab(*pages[1]->GetComponent<vz::RectTransform>(), panel, managers);
+  // The popular models show their locks whenever their tab opens.
+  tabs[1]->onClick.Add(&popular, &PopularPanelManager::popularPAnelActive);
 
   vz::Button& close = ui::RoundedButton("Close", panel, {ui::kTopRight, {-30, -50}, {100, 100}}, kRed, "X", 56);
   close.onClick.Add(&store, &StoreManager::closeButton);

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
@@ -107,6 +108,19 @@ vz::GameObject& BuildTapHint(vz::RectTransform& root) {
   return hint.gameObject();
 }
 
+// Over the play, under the level interface, on the level canvas's area: a canvas of its
+// own, since the level interface goes away while the shop shows, and the controller's
+// start and the hand's swing must run on.
+vz::RectTransform& PictureLayer(const vz::RectTransform& levelArea) {
+  vz::Canvas& canvas = vz::CreateCanvas("Tutorial Canvas");
+  canvas.sortingOrder = -1;
+  vz::RectTransform& layer = ui::Fill("Tutorial", *canvas.gameObject().GetComponent<vz::RectTransform>());
+  layer.SetAnchors(levelArea.anchorMin(), levelArea.anchorMax());
+  layer.set_pivot(levelArea.pivot());
+  layer.set_sizeDelta(levelArea.sizeDelta());
+  return layer;
+}
+
 }  // namespace
 
 TutorialParts BuildTutorial(const TutorialOptions& options) {
@@ -116,17 +130,16 @@ TutorialParts BuildTutorial(const TutorialOptions& options) {
     vz::LogError("BuildTutorial: no canvas; the tutorial is left out");
     return parts;
   }
-  // Hints go under the panels, so a pop-up over the play covers them.
-  vz::Transform* layer = root->transform().Find(kHintLayer);
-  vz::RectTransform* hints = layer ? layer->gameObject().GetComponent<vz::RectTransform>() : nullptr;
-  if (hints) root = hints;
-  vz::RectTransform& holder = ui::Fill("Tutorial", *root);
+  vz::RectTransform& holder = PictureLayer(*root);
   TutorialImageController& controller = holder.gameObject().AddComponent<TutorialImageController>();
   vz::GameObject& picture = BuildPicture(holder);
   controller.tutorialImageGO = &picture;
   parts.controller = &controller;
   parts.picture = &picture;
-  parts.tapHint = &BuildTapHint(*root);
+  // Hints go under the panels, so a pop-up over the play covers them.
+  vz::Transform* layer = root->transform().Find(kHintLayer);
+  vz::RectTransform* hints = layer ? layer->gameObject().GetComponent<vz::RectTransform>() : nullptr;
+  parts.tapHint = &BuildTapHint(hints ? *hints : *root);
   return parts;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The first-play tutorial on the level canvas: over the hero, a hand swiping sideways
-// under "hold, drag, release" (shown by the tutorial picture on the first level of a
-// first run), and above the start title a pulsing tapping hand that goes at the first
-// press of every level.
+// The first-play tutorial: over the hero and under the level interface, a hand swiping
+// sideways under "hold, drag, release" (shown by the tutorial picture on the first level
+// of a first run), and on the level canvas above the start title a pulsing tapping hand
+// that goes at the first press of every level.
 #include "platform/core/object.h"
 
 class TutorialImageController;

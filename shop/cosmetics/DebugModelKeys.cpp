@@ -1,6 +1,6 @@
 #include "shop/cosmetics/DebugModelKeys.h"
 
-#include "platform/input/input.h"
+#include "gameplay/core/DebugKeys.h"
 #include "platform/input/key_code.h"
 
 namespace Zerv::ShopButtons {
@@ -11,7 +11,7 @@ std::vector<std::string> DebugModelKeysDown() {
                                           vz::KeyCode::Alpha7};
   std::vector<std::string> down;
   for (int i = 0; i < 7; ++i) {
-    if (vz::Input::GetKeyDown(kKeys[i])) down.push_back(std::to_string(i + 1));
+    if (DebugKeys::Pressed(kKeys[i])) down.push_back(std::to_string(i + 1));
   }
   return down;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The number keys 1 to 7 of the main row choose a colour or a hammer model while
-// testing: the names are the digits, in key order.
+// testing (with the debug keys on, see DebugKeys): the names are the digits, in key
+// order.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
@@ -16,7 +17,7 @@ varovazu::ParseResult Parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--assets", "A", "--data-dir", "D", "--autoplay", "3", "--seed", "9", "--frames",
                   "300", "--screenshot", "s.png", "--remote-config", "file:///r.json", "--size", "720x1280",
-                  "--verbose"});
+                  "--verbose", "--debug-keys"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_EQ(o.assetsDir, "A");
@@ -30,6 +31,10 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.width, 720);
   EXPECT_EQ(o.height, 1280);
   EXPECT_TRUE(o.verbose);
+  EXPECT_TRUE(o.debugKeys);
+  // The developer's keys are off unless asked for, and the help says how.
+  EXPECT_FALSE(Parse({}).options.debugKeys);
+  EXPECT_NE(varovazu::UsageText().find("--debug-keys"), std::string::npos);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {

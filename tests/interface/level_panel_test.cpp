@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
@@ -120,6 +121,7 @@ TEST_F(LevelPanelTest, PanelOfAnUnloadedSceneLeavesTheEvent) {
 }
 
 TEST_F(LevelPanelTest, DebugKeySkipsALevelWithoutRedrawing) {
+  test_support::DebugKeysOn debugKeys;
   Build(2);
   Frames(1);
   Play(input::Script().KeyPress(KeyCode::Space).Wait());

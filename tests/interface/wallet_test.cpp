@@ -6,6 +6,7 @@
 #include "interface_fixture.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/text.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
@@ -125,6 +126,7 @@ TEST_F(WalletTest, CadenceFollowsTheRunningTotal) {
 }
 
 TEST_F(WalletTest, DebugMoneyKeySetsTheTotalAndAsksForAnAffordCheck) {
+  test_support::DebugKeysOn debugKeys;
   Build(1, 1234);
   int checks = 0;
   ZervEvents::CheckAffordMoney.Add(nullptr, OperationKey{}, [&] { ++checks; });

@@ -7,6 +7,7 @@
 #include "shop/cosmetics/EquipmentController.h"
 #include "shop/cosmetics/HammerModelController.h"
 #include "shop_fixture.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 using namespace Zerv::ShopButtons;
@@ -118,6 +119,7 @@ TEST_F(CosmeticsTest, ChoosingTheWornItemReloadsNothing) {
 }
 
 TEST_F(CosmeticsTest, NumberKeysChooseColourAndModelAlike) {
+  test_support::DebugKeysOn debugKeys;
   Build();
   Play(input::Script().KeyPress(KeyCode::Alpha3).Wait());
   EXPECT_EQ(PlayerPrefs::GetString("characterMaterialIndex"), "3");

@@ -4,6 +4,7 @@
 // and the class-level events of the hub and the pointer, which outlive any scene.
 #include <filesystem>
 
+#include "gameplay/core/DebugKeys.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/input/InputHandler.h"
@@ -21,9 +22,10 @@ inline constexpr const char* kPrefsFile = "prefs.db";
 // The game's own state as a launch finds it.
 inline void ResetGameState() {
   Globals::ResetForTests();
+  DebugKeys::Enable(false);
   ZervEvents::ClearAll();
   for (auto* e : {&InputHandler::PointerPressed, &InputHandler::PointerPressing, &InputHandler::PointerMoved,
-                  &InputHandler::PointerRemoved}) {
+                  &InputHandler::PointerRemoved, &InputHandler::PointerCancelled}) {
     e->Clear();
   }
 }
@@ -63,6 +65,14 @@ class GameFixture : public EngineFixture<FramesPerSecond> {
     EngineFixture<FramesPerSecond>::TearDown();
     ResetGameState();
   }
+};
+
+// The developer's keys on for one test (a game started with --debug-keys).
+struct DebugKeysOn {
+  DebugKeysOn() { DebugKeys::Enable(true); }
+  ~DebugKeysOn() { DebugKeys::Enable(false); }
+  DebugKeysOn(const DebugKeysOn&) = delete;
+  DebugKeysOn& operator=(const DebugKeysOn&) = delete;
 };
 
 }  // namespace test_support

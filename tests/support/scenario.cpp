@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/test_player.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/level/Builder.h"
 #include "gameplay/ui/UIdirection.h"
 #include "platform/ads/ad_service.h"
@@ -15,11 +17,11 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/motion/tween/tweens.h"
 #include "platform/render/screen.h"
+#include "platform/services/reachability.h"
 #include "platform/storage/prefs.h"
-#include "platform/storage/resources.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/letterbox.h"
@@ -143,6 +145,12 @@ bool Game::WaitForLevel(float realLimit) {
       realLimit);
 }
 
+bool Game::StartLevel() {
+  if (!WaitForLevel() || !Click("Start Panel")) return false;
+  Frames(2);  // pointer input joins the frame after the start
+  return true;
+}
+
 // --- pointer ----------------------------------------------------------------------------
 
 void Game::Play(const vz::input::Script& script) {
@@ -155,6 +163,7 @@ void Game::MoveTo(vz::Vector2 to) { Play(vz::input::Script().MoveTo(to)); }
 void Game::Release() { Play(vz::input::Script().Release()); }
 void Game::Drag(vz::Vector2 from, vz::Vector2 to, int steps) { Play(vz::input::Script().Drag(from, to, steps)); }
 void Game::Click(vz::Vector2 at) { Play(vz::input::Script().Press(at).Wait().Release()); }
+void Game::PressKey(vz::KeyCode key) { Play(vz::input::Script().KeyPress(key)); }
 
 bool Game::Click(const std::string& widget) {
   std::string why;
@@ -198,6 +207,20 @@ vz::GameObject* Game::Clickable(const std::string& widget, std::string* why) con
   return clickable;
 }
 
+bool Game::DrawnOver(const std::string& upper, const std::string& lower) const {
+  vz::GameObject* top = Find(upper);
+  vz::GameObject* bottom = Find(lower);
+  if (!top || !bottom) return false;
+  // Places in the drawing order: the first of `upper`, the last of `lower`.
+  int index = 0, firstTop = -1, lastBottom = -1;
+  vz::UiSystem::ForEachGraphic([&](vz::Graphic& g, const vz::UiSystem::GroupState&) {
+    if (firstTop < 0 && IsWithin(&g.gameObject(), *top)) firstTop = index;
+    if (IsWithin(&g.gameObject(), *bottom)) lastBottom = index;
+    ++index;
+  });
+  return firstTop >= 0 && lastBottom >= 0 && firstTop > lastBottom;
+}
+
 vz::Vector2 Game::CentreOf(const vz::GameObject& widget) {
   vz::RectTransform* rect = widget.GetComponent<vz::RectTransform>();
   if (!rect) return {0, 0};
@@ -214,6 +237,93 @@ vz::Vector2 Game::ScreenCentre() const {
 void Game::Resize(int windowWidth, int windowHeight) {
   const vz::PixelRect screen = vz::Letterbox(windowWidth, windowHeight);
   vz::Screen::SetSize(screen.width, screen.height);
+}
+
+// --- playing --------------------------------------------------------------------------
+
+vz::Vector2 Game::ThrowStart() const { return varovazu::ThrowStart(); }
+
+bool Game::ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 start)>& aim) {
+  const vz::Vector2 start = ThrowStart();
+  Press(start);
+  Frames(2);
+  const std::optional<vz::Vector2> end = aim(start);
+  if (!end) {
+    Release();
+    return false;
+  }
+  MoveTo((start + *end) * 0.5f);
+  MoveTo(*end);
+  Frames(1);
+  Release();
+  lastThrowAt_ = vz::Time::time();
+  return true;
+}
+
+void Game::Throw(vz::Vector2 drag) {
+  ThrowWith([drag](vz::Vector2 start) { return std::optional<vz::Vector2>(start + drag); });
+}
+
+bool Game::ThrowAtBuilding() { return ThrowWith(&varovazu::AimedDragEnd); }
+
+bool Game::ThrowAtTheFloor(int throws) {
+  for (int i = 0; i < throws; ++i) {
+    if (!WaitForHammer()) {
+      ADD_FAILURE() << "the hammer could not be taken again for throw " << i + 1 << " of " << throws;
+      return false;
+    }
+    Throw({0.0f, -0.12f * static_cast<float>(vz::Screen::height())});
+  }
+  return true;
+}
+
+bool Game::WaitForHammer(float realLimit) {
+  return RunUntil([this] { return varovazu::HammerReady(lastThrowAt_); }, realLimit);
+}
+
+bool Game::OutOfThrows() const {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->failPanelWithAd && gm->failPanelWithAd->activeInHierarchy();
+}
+
+Game::LevelEnd Game::ThrowUntilTheLevelEnds(float gameLimit) {
+  const float until = vz::Time::time() + gameLimit;
+  // A clock that stands still (a pause) must not hold the test for ever.
+  const int frameLimit = static_cast<int>(3.0f * gameLimit / kFrameSeconds);
+  const int firstFrame = vz::Time::frameCount();
+  while (vz::Time::time() < until && vz::Time::frameCount() - firstFrame < frameLimit) {
+    auto* movement = vz::FindObjectOfType<VarovazuMovement>();
+    if (movement && movement->success) return LevelEnd::Won;
+    if (OutOfThrows()) return LevelEnd::OutOfThrows;
+    if (AdShowing() || !varovazu::HammerReady(lastThrowAt_) || !ThrowAtBuilding()) Frames(1);
+  }
+  return LevelEnd::TimedOut;
+}
+
+bool Game::WinTheLevel(float gameLimit) {
+  const float until = vz::Time::time() + gameLimit;
+  while (vz::Time::time() < until) {
+    switch (ThrowUntilTheLevelEnds(until - vz::Time::time())) {
+      case LevelEnd::Won: return true;
+      case LevelEnd::TimedOut: break;
+      case LevelEnd::OutOfThrows:
+        if (!RunUntil([this] { return Clickable("Out Of Stamina Panel/Continue") != nullptr; }, 5.0f) ||
+            !Click("Out Of Stamina Panel/Continue")) {
+          ADD_FAILURE() << "out of throws, and the continue could not be taken";
+          return false;
+        }
+        continue;
+    }
+    break;
+  }
+  ADD_FAILURE() << "the level was not won within " << gameLimit << " s of play";
+  return false;
+}
+
+void Game::SetOnline(bool online) {
+  using vz::services::NetworkReachability;
+  vz::services::Reachability::SetOverride(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : NetworkReachability::NotReachable);
 }
 
 // --- the scene --------------------------------------------------------------------------
@@ -241,6 +351,8 @@ bool Game::Shown(const std::string& name) const {
 }
 
 int Game::Stored(const std::string& key) const { return vz::PlayerPrefs::GetInt(key); }
+
+void Game::Store(const std::string& key, int value) { vz::PlayerPrefs::SetInt(key, value); }
 
 // --- advertisements ---------------------------------------------------------------------
 

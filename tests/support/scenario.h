@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Game {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float realLimit = 20.0f);
   // Until a level stands behind its start panel, ready for the start tap.
   [[nodiscard]] bool WaitForLevel(float realLimit = 30.0f);
+  // Waits for the level, taps the start panel and lets the play begin.
+  [[nodiscard]] bool StartLevel();
 
   // --- pointer ------------------------------------------------------------------------
   // Each runs the frames it takes: a press or a release one frame, a move one frame, a
@@ -70,17 +73,49 @@ class Game {
   void Release();
   void Drag(vz::Vector2 from, vz::Vector2 to, int steps = 8);
   void Click(vz::Vector2 at);
+  // A key down and up within one frame.
+  void PressKey(vz::KeyCode key);
   // Clicks the centre of the named widget; fails the test (and returns false) when it is
   // not shown or something else is the topmost element there.
   bool Click(const std::string& widget);
   // The widget's object when it is shown and is (or holds) the topmost element at its
   // centre; null, with the reason in `why`, otherwise.
   vz::GameObject* Clickable(const std::string& widget, std::string* why = nullptr) const;
+  // Everything drawn of the shown widget `upper` lies over everything drawn of the shown
+  // widget `lower` (both with their children); false when either draws nothing.
+  bool DrawnOver(const std::string& upper, const std::string& lower) const;
   // The centre of an interface element's rectangle, in screen pixels.
   static vz::Vector2 CentreOf(const vz::GameObject& widget);
   vz::Vector2 ScreenCentre() const;
   // The screen takes a new size, as a resized window letterboxes it.
   void Resize(int windowWidth, int windowHeight);
+
+  // --- playing ------------------------------------------------------------------------
+  // Where a throw's press goes: on the hero, as the test player presses.
+  vz::Vector2 ThrowStart() const;
+  // One throw: a press at ThrowStart, two frames for the hero to come to the hammer, a
+  // drag by `drag` (its direction is the throw's), a release.
+  void Throw(vz::Vector2 drag);
+  // One throw aimed as the built-in test player aims: toward the standing brick whose
+  // hit knocks most down. False (the press released where it was) when none stands.
+  bool ThrowAtBuilding();
+  // Straight down at the floor, far from the bricks: throws that knock nothing off,
+  // each as soon as the hammer can be taken again; false (the test failed) when it
+  // cannot.
+  bool ThrowAtTheFloor(int throws = 1);
+  // Until the hammer can be taken again after the last throw.
+  [[nodiscard]] bool WaitForHammer(float realLimit = 10.0f);
+  // The out-of-stamina panel shows.
+  bool OutOfThrows() const;
+  enum class LevelEnd { Won, OutOfThrows, TimedOut };
+  // Throws whenever the hammer can be taken again, until the level is won, the throws
+  // run out (the out-of-stamina panel shows) or `gameLimit` seconds of play pass.
+  LevelEnd ThrowUntilTheLevelEnds(float gameLimit = 120.0f);
+  // Throws at the building until the level is won, taking the continue whenever the
+  // throws run out; false (the test failed) when it is not won in time.
+  bool WinTheLevel(float gameLimit = 240.0f);
+  // The network as the connectivity guards see it.
+  void SetOnline(bool online);
 
   // --- the scene ----------------------------------------------------------------------
   // The object of that name (or chain of names), shown or not; the first in creation
@@ -98,6 +133,8 @@ class Game {
   std::vector<T*> GetAll() const;
   // Stored preference, as the game reads it.
   int Stored(const std::string& key) const;
+  // A returning player's save: before the game scene starts, the store holds it.
+  void Store(const std::string& key, int value);
 
   // --- full-screen advertisements -----------------------------------------------------
   bool AdShowing() const;
@@ -115,8 +152,11 @@ class Game {
   void Start();
   void ConfigureAds();
   void Play(const vz::input::Script& script);
+  // A throw whose drag end `aim` picks once the hero is at the hammer; none: no throw.
+  bool ThrowWith(const std::function<std::optional<vz::Vector2>(vz::Vector2 start)>& aim);
 
   Options options_;
+  float lastThrowAt_ = -10.0f;  // game time
   test_support::TempDir dataDir_{"vz-scenario"};
 };
 

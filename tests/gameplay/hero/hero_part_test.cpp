@@ -21,6 +21,7 @@
 #include "scenes/parts/hero.h"
 #include "scenes/parts/hero_skeleton.h"
 #include "tests/gameplay/hero/hero_world.h"
+#include "tests/support/game_state.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(HeroPart, APressPutsHimAtTheHammerWithoutAJolt) {
 }
 
 TEST_F(HeroPart, TheDebugKeyTurnsTheRagdollOffAndOnAgain) {
+  test_support::DebugKeysOn debugKeys;
   input::Initialize();
   input::Reset();
   Seconds(0.5f);

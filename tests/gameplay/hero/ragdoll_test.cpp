@@ -11,6 +11,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/gameplay/hero/hero_world.h"
+#include "tests/support/game_state.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ TEST_F(Ragdoll, WithoutAnimatorOrCapsuleTheSwitchStillWorks) {
 }
 
 TEST_F(Ragdoll, TheRKeyFirstConfirmsTheRagdollThenTurnsItOff) {
+  test_support::DebugKeysOn debugKeys;
   {
     BuildScope scope;
     Build(true);

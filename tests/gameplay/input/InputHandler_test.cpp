@@ -24,6 +24,7 @@ struct Recorder {
   void Pressing(Vector3 d) { seen.push_back("pressing " + Text(d)); }
   void Moved(Vector3 d) { seen.push_back("moved " + Text(d)); }
   void Removed(Vector3 p) { seen.push_back("removed " + Text(p)); }
+  void Cancelled(Vector3 p) { seen.push_back("cancelled " + Text(p)); }
   static std::string Text(Vector3 v) {
     return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
   }
@@ -43,6 +44,7 @@ class PointerInput : public test_support::GameFixture<> {
     InputHandler::PointerPressing.Add(&rec, &Recorder::Pressing);
     InputHandler::PointerMoved.Add(&rec, &Recorder::Moved);
     InputHandler::PointerRemoved.Add(&rec, &Recorder::Removed);
+    InputHandler::PointerCancelled.Add(&rec, &Recorder::Cancelled);
     Frames(1);
   }
   void Run(const input::Script& s) {
@@ -68,7 +70,10 @@ TEST_F(PointerInput, AGestureRaisesPressHoldMoveAndRelease) {
   EXPECT_EQ(rec.seen, expected);
 }
 
-TEST_F(PointerInput, TheVibrationSwitchGuardSilencesTheTouchButALaterReleaseCounts) {
+// A press the guard silenced stays silent to its end, also when its release comes after
+// the guard lifted (the tap that closes the settings panel); an accepted press released
+// over a guarded button ends without a release.
+TEST_F(PointerInput, TheGuardSilencesAPressToItsEndAndTurnsAReleaseOverItIntoACancel) {
   ZervEvents::GameStart.Raise();
   Run(input::Script().Press({1, 1}).Wait().Release());  // the first accepted press
   rec.seen.clear();
@@ -77,8 +82,29 @@ TEST_F(PointerInput, TheVibrationSwitchGuardSilencesTheTouchButALaterReleaseCoun
   Frames(2);
   EXPECT_TRUE(rec.seen.empty());
   Globals::vibrationButtonClicked = false;
+  Run(input::Script().MoveTo({6, 6}).Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+
+  Run(input::Script().Press({7, 7}).Wait());
+  rec.seen.clear();
+  Globals::vibrationButtonClicked = true;
   Run(input::Script().Release());
-  EXPECT_EQ(rec.seen, (std::vector<std::string>{"removed 5,5"}));
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"cancelled 7,7"}));
+  Globals::vibrationButtonClicked = false;
+}
+
+// The cover of a full-screen advertisement takes an accepted press: it is cancelled once
+// the cover lifts, and nothing of it is reported before.
+TEST_F(PointerInput, APressTakenByACoverIsCancelledWhenTheCoverLifts) {
+  ZervEvents::GameStart.Raise();
+  Run(input::Script().Press({8, 8}).Wait());
+  rec.seen.clear();
+  input::SetCovered(true);
+  Run(input::Script().MoveTo({20, 20}).Wait().Release());
+  EXPECT_TRUE(rec.seen.empty());
+  input::SetCovered(false);
+  Frames(2);
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"cancelled 20,20"}));
 }
 
 TEST_F(PointerInput, HoldsAndReleasesWaitForTheFirstAcceptedPress) {

@@ -25,12 +25,9 @@ class FPSDisplayTest : public interface_test::SceneTest {
     display_ = &go.AddComponent<FPSDisplay>();
     display_->fpsText = &go.AddComponent<Text>();
   }
-  // One frame of exactly `scaled` seconds of game time (a power-of-two fraction, so
-  // the sums stay exact): a sixteenth of a second of real time at the needed scale.
-  void Frame(float scaled) {
-    Time::set_timeScale(scaled * 16.0f);
-    FrameLoop::Tick(1.0f / 16.0f);
-  }
+  // One frame of exactly `seconds` of real time (a power-of-two fraction, so the sums
+  // stay exact).
+  void Frame(float seconds) { FrameLoop::Tick(seconds); }
   // Forgets whatever the frames before the test counted.
   void Fresh() {
     Frames(1);
@@ -56,6 +53,17 @@ TEST_F(FPSDisplayTest, ASteadyFrameRateIsShownOncePerSecond) {
     }
   }
   EXPECT_EQ(refreshedAt, (std::vector<int>{64, 128, 192}));
+}
+
+// The frames are drawn whatever the game's clock does: paused, slowed or running.
+TEST_F(FPSDisplayTest, TheRateIsThatOfRealTimeWhateverTheTimeScale) {
+  for (float scale : {0.0f, 0.6f, 1.0f}) {
+    SCOPED_TRACE(scale);
+    Fresh();
+    Time::set_timeScale(scale);
+    for (int frame = 0; frame < 64; ++frame) FrameLoop::Tick(1.0f / 64.0f);
+    EXPECT_EQ(Shown(), "64 FPS");
+  }
 }
 
 TEST_F(FPSDisplayTest, TheTimePastThePeriodCountsTowardTheNextOne) {

@@ -41,7 +41,7 @@ TEST_F(DashBoardTest, TheFirstShowingPutsThePlayerAtTheFirstRankAmongRivalsOneAp
       EXPECT_EQ(p.name, p.nameText->text);  // the shown rival is the row's identity
     }
   }
-  EXPECT_EQ(row(2).name, "Player");
+  EXPECT_TRUE(IsRival(row(2).name)) << "the player's row holds the rival the player passes first";
   EXPECT_EQ(StoredRank(), 500);
   EXPECT_EQ(StoredScore(), 37);
 }
@@ -160,10 +160,10 @@ TEST_F(DashBoardTest, AStepScrollsTheRowsDownOneSpacingAndEndsWithFiveFullRowsIn
   EXPECT_EQ(board().players.back()->transform().parent(), &board().scorePanel->transform());
 }
 
-// The row highlighted at the start stored "Player" as its identity: after the first step
-// it shows that identity in its own colours, and from the second step on a row losing
-// the highlight shows its rival again.
-TEST_F(DashBoardTest, AfterTheFirstStepTheFormerPlayerRowReadsPlayerInItsOwnColoursAndLaterRowsShowTheirRivals) {
+// The row highlighted at the start holds a rival as its identity: the one the player
+// passes at the first step, shown there in the row's own colours; a row never reads as
+// the player once the highlight has left it.
+TEST_F(DashBoardTest, AfterEachStepTheRowThePlayerLeftShowsTheRivalPassed) {
   Globals::activatedBrickCount = 20;
   Build(200, 3);
   board().UpdateLeaderboard();
@@ -171,7 +171,9 @@ TEST_F(DashBoardTest, AfterTheFirstStepTheFormerPlayerRowReadsPlayerInItsOwnColo
   // Six rows now; the player's row is the fourth from the bottom.
   EXPECT_EQ(Shown(row(3)), "Player 199 21");
   EXPECT_TRUE(Highlighted(row(3)));
-  EXPECT_EQ(Shown(row(2)), "Player 200 20");
+  EXPECT_TRUE(IsRival(row(2).nameText->text)) << row(2).nameText->text;
+  EXPECT_EQ(row(2).ArrangementText->text, "200");
+  EXPECT_EQ(row(2).ScoreText->text, "20");
   EXPECT_EQ(row(2).nameText->color, leaderboard_test::kRival);
   EXPECT_EQ(row(5).ArrangementText->text, "197");  // a rival one rank above the old top row
   EXPECT_EQ(row(5).ScoreText->text, "23");
@@ -182,7 +184,8 @@ TEST_F(DashBoardTest, AfterTheFirstStepTheFormerPlayerRowReadsPlayerInItsOwnColo
   EXPECT_TRUE(IsRival(row(2).nameText->text)) << row(2).nameText->text;
   EXPECT_EQ(row(2).ArrangementText->text, "199");
   EXPECT_FALSE(Highlighted(row(2)));
-  EXPECT_EQ(Shown(row(1)), "Player 200 20");  // scrolls off during the third step
+  EXPECT_TRUE(IsRival(row(1).nameText->text)) << row(1).nameText->text;
+  EXPECT_EQ(row(1).ArrangementText->text, "200");
 }
 
 // Rows travel tempSpeed x 100 units a second. The last 39 steps slow down to 0.24 of

@@ -48,7 +48,7 @@ class SettingsSceneTest : public interface_test::SceneTest {
       CreateGameObject("hub").AddComponent<ZervEvents>();
       CreateGameObject("Input").AddComponent<InputHandler>();
       canvas_ = &CreateCanvas("Canvas").gameObject();
-      parts_ = scenes::BuildSettingsUi({canvas_});
+      parts_ = scenes::BuildSettingsUi({canvas_, scenes::BuildSettingsButtons({canvas_})});
     }
     Frames(2);
     ZervEvents::GameStart.Raise();

@@ -24,12 +24,14 @@ TEST_F(Meter, ALowStaminaLevelStartsPartlyFilledAndEmptiesWithTheMarkAndTheSound
   EXPECT_EQ(Played("OutOfStamina"), 1);
 }
 
-TEST_F(Meter, TheMarkStaysUntilTheNextSceneEvenWhenTheMeterFillsAgain) {
+// "No throws left" must not stand over a meter that a continue filled again.
+TEST_F(Meter, TheMarkGoesWhenAContinueFillsTheMeterAgain) {
   Build();
   Throws(3);
+  ASSERT_TRUE(noStamina->activeSelf());
   ZervEvents::OutOfStaminaPanelAdWatched.Raise();
   EXPECT_FLOAT_EQ(slider->value(), 3.0f / 8.0f);
-  EXPECT_TRUE(noStamina->activeSelf());
+  EXPECT_FALSE(noStamina->activeSelf());
 }
 
 TEST_F(Meter, TheOutOfStaminaSoundIsSilentWithSoundOff) {

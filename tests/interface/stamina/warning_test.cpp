@@ -164,6 +164,21 @@ TEST_F(Warning, TheEndComesFifteenSecondsAfterTheRewardNotBefore) {
   EXPECT_FALSE(Shown(warning->countdownGO));
 }
 
+TEST_F(Warning, ABoostGrantedAgainWhileItRunsStartsItsClockAnewAndEndsOnce) {
+  Build();
+  warning->GoldenHammerAdWatchedEvent();
+  Seconds(5.0f);
+  warning->GoldenHammerAdWatchedEvent();
+  EXPECT_EQ(warning->staminaCountdownTMP->text, "00:15");
+  raised.clear();
+  Seconds(14.9f);
+  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(warning->staminaCountdownTMP->text, "00:01");
+  Seconds(2.0f);
+  EXPECT_EQ(raised, Names{"GoldenHammerTimeEnd"});
+  EXPECT_FALSE(warning->_updating);
+}
+
 TEST_F(Warning, TheCountdownBarDrainsOverTheBoostAndHidesAtItsEnd) {
   Build();
   warning->GoldenHammerAdWatchedEvent();

@@ -6,6 +6,7 @@
 
 #include "platform/input/input_script.h"
 #include "upgrade_world.h"
+#include "tests/support/game_state.h"
 
 using upgrades_test::Track;
 using upgrades_test::UpgradeTest;
@@ -253,6 +254,7 @@ TEST_F(UpgradeTest, SpendingGreysOutWhatIsNoLongerAffordable) {
 }
 
 TEST_F(UpgradeTest, TheDebugMoneyKeyMakesEveryButtonAffordable) {
+  test_support::DebugKeysOn debugKeys;
   Build(1, 0);
   Play(vz::input::Script().KeyPress(vz::KeyCode::Space).Wait());
   EXPECT_EQ(wallet_->point, 99999);
