@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
-#include "gameplay/destruction/DestructionLayers.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
@@ -67,7 +67,7 @@ vz::Vector3 BuildingCentre() {
   int n = 0;
   if (UIdirection* pointer = UIdirection::Instance()) {
     for (const auto& ref : pointer->brickTrs) {
-      if (ref && ref->gameObject().layer() == destruction_layers::kStandingBrick) {
+      if (ref && ref->gameObject().layer() == game_layers::kStandingBrick) {
         sum += ref->position();
         ++n;
       }
@@ -76,7 +76,7 @@ vz::Vector3 BuildingCentre() {
   return n > 0 ? sum / static_cast<float>(n) : sum;
 }
 
-constexpr int kStandingLayer = destruction_layers::kStandingBrick;
+constexpr int kStandingLayer = game_layers::kStandingBrick;
 
 // Where a throw from `from` toward `target` first meets a standing brick (the hammer
 // explodes at its first contact); the target itself when nothing is in the way.

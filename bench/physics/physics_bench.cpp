@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/physics/floor_and_pool.h"
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -125,7 +126,7 @@ struct PlatformScene {
     for (int i = 0; i < n; ++i) {
       vz::GameObject& b = vz::CreateGameObject("Brick", &pool.transform());
       b.transform().set_localPosition(BrickPosition(i));
-      b.set_layer(9);
+      b.set_layer(game_layers::kStandingBrick);
       b.AddComponent<vz::BoxCollider>().set_size(vz::Vector3(kBrick, kBrick, kBrick));
       auto& rb = b.AddComponent<vz::Rigidbody>();
       rb.set_isKinematic(true);
@@ -135,11 +136,11 @@ struct PlatformScene {
   ~PlatformScene() { vz::World::Reset(); }
   void StandUp(vz::Rigidbody& rb, const vz::Vector3& p) {
     rb.set_isKinematic(true);
-    rb.gameObject().set_layer(9);
+    rb.gameObject().set_layer(game_layers::kStandingBrick);
     rb.transform().SetPositionAndRotation(p, vz::quat::Identity());
   }
   void KnockOff(vz::Rigidbody& rb, const vz::Vector3& push) {
-    rb.gameObject().set_layer(13);
+    rb.gameObject().set_layer(game_layers::kKnockedOffBrick);
     rb.set_isKinematic(false);
     rb.AddForce(push, vz::ForceMode::VelocityChange);
   }

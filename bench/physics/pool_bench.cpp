@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/physics/floor_and_pool.h"
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -36,7 +37,7 @@ class Pool {
       vz::GameObject& b = vz::CreateGameObject("Brick", &pool.transform());
       b.AddComponent<vz::BoxCollider>();
       b.AddComponent<vz::Rigidbody>().set_isKinematic(true);
-      b.set_layer(9);
+      b.set_layer(game_layers::kStandingBrick);
       b.SetActive(false);
       bricks_.push_back(&b);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/destruction/HammerCollision.h"
@@ -44,7 +45,7 @@ inline constexpr int kLevelWithMostBricks = 13;  // "Cathedral" in the level ord
 inline vz::Vector3 BestTarget(float radius) {
   std::vector<vz::Vector3> standing;
   for (const BoxContainer::Brick& b : BoxContainer::Instance()->bricks()) {
-    if (b.gameObject->activeSelf() && b.gameObject->layer() == BoxContainer::kStandingBrickLayer) {
+    if (b.gameObject->activeSelf() && b.gameObject->layer() == game_layers::kStandingBrick) {
       standing.push_back(b.transform->position());
     }
   }

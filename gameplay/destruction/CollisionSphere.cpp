@@ -1,8 +1,8 @@
 #include "gameplay/destruction/CollisionSphere.h"
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
-#include "gameplay/destruction/DestructionLayers.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/level/Builder.h"
 #include "gameplay/settings/VarovazuSettings.h"
@@ -68,8 +68,8 @@ void CollisionSphere::Obs_TriggerEnter(vz::Collider& other) {
   vz::Rigidbody* body = brick.GetComponent<vz::Rigidbody>();
   if (!body) return;
   // Two spheres can meet the same brick in one step: the first one takes it.
-  if (brick.layer() != destruction_layers::kStandingBrick) return;
-  brick.set_layer(destruction_layers::kKnockedOffBrick);
+  if (brick.layer() != game_layers::kStandingBrick) return;
+  brick.set_layer(game_layers::kKnockedOffBrick);
   body->set_isKinematic(false);
   IncreaseActivatedBrickCount(brick);
   if (!_s) return;

@@ -1,7 +1,7 @@
 #pragma once
 // An explosion sphere: a trigger of unit diameter that grows to radius R in 0.05 R s,
 // stays about 0.05 R s more and vanishes. Every standing brick it meets is knocked off
-// (dynamic, layer 13, an explosion push) and counted: the knocked-off count, the
+// (dynamic, knocked-off layer, an explosion push) and counted: the knocked-off count, the
 // progress bar, one point, the brick's return to the pool, and the level's success once
 // all but ten bricks are down.
 #include "platform/core/component.h"

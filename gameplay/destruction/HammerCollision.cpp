@@ -3,11 +3,11 @@
 #include <string>
 
 #include "gameplay/camera/CameraManager.h"
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/destruction/CollisionSphere.h"
 #include "gameplay/destruction/CollisionSphereContainer.h"
-#include "gameplay/destruction/DestructionLayers.h"
 #include "gameplay/feedback/AudioManager.h"
 #include "gameplay/feedback/Brumel.h"
 #include "gameplay/hammer/HammerTables.h"
@@ -102,9 +102,9 @@ void HammerCollision::Explode(const vz::Vector3& contactPoint) {
 
 void HammerCollision::Obs_CollisionEnter(const vz::Collision& c) {
   if (!c.gameObject) return;
-  if (c.gameObject->layer() == destruction_layers::kStandingBrick) {
+  if (c.gameObject->layer() == game_layers::kStandingBrick) {
     HitBrick(*c.gameObject);
-  } else if (c.gameObject->layer() == destruction_layers::kWall && _wallCanColl && _active) {
+  } else if (c.gameObject->layer() == game_layers::kWall && _wallCanColl && _active) {
     HitWall();
   }
 }
@@ -144,7 +144,7 @@ void HammerCollision::HitWall() {
 }
 
 void HammerCollision::Obs_CollisionStay(const vz::Collision& c) {
-  if (c.gameObject && c.gameObject->CompareTag(destruction_layers::kGroundTag)) OnGround(c);
+  if (c.gameObject && c.gameObject->CompareTag(game_layers::kGroundTag)) OnGround(c);
 }
 
 void HammerCollision::OnGround(const vz::Collision& c) {
@@ -167,7 +167,7 @@ void HammerCollision::OnGround(const vz::Collision& c) {
 }
 
 void HammerCollision::Obs_CollisionExit(const vz::Collision& c) {
-  if (c.gameObject && c.gameObject->layer() == destruction_layers::kWall) StopDust();
+  if (c.gameObject && c.gameObject->layer() == game_layers::kWall) StopDust();
 }
 
 namespace {
@@ -197,10 +197,10 @@ vz::Routine HammerCollision::LayerByLayerExplode(std::vector<vz::Collider*> coll
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     if (i % kCollidersPerFrame == 0) co_await vz::next_frame();
     vz::Collider* collider = colliders[i];
-    if (!collider || collider->gameObject().layer() != destruction_layers::kStandingBrick) continue;
+    if (!collider || collider->gameObject().layer() != game_layers::kStandingBrick) continue;
     vz::Rigidbody* body = collider->gameObject().GetComponent<vz::Rigidbody>();
     if (!body || !_s) continue;
-    collider->gameObject().set_layer(destruction_layers::kKnockedOffBrick);
+    collider->gameObject().set_layer(game_layers::kKnockedOffBrick);
     body->set_isKinematic(false);
     IncreaseActivatedBrickCount(collider->gameObject());
     body->AddExplosionForce(hammer_tables::ExplosionPower(*_s) * kLayerPushPerPower,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
@@ -43,7 +44,7 @@ void BoxContainer::AddClones(int count) {
 BoxContainer::Brick& BoxContainer::Clone(int slot) {
   vz::GameObject& go = vz::Instantiate(boxPrefab, savePos, vz::Quaternion(1, 0, 0, 0), &transform());
   if (slot == 0) _boxPrefabScale = go.transform().localScale();
-  go.set_layer(kStandingBrickLayer);
+  go.set_layer(game_layers::kStandingBrick);
   go.SetActive(false);
   boxes[static_cast<std::size_t>(slot)] = vz::Ref<vz::GameObject>(&go);
   Brick& brick = bricks_[static_cast<std::size_t>(slot)];
@@ -96,5 +97,5 @@ void BoxContainer::EnsureCapacity(int bricks) {
 // world a re-filter or a body rebuild.
 void BoxContainer::MakeStanding(vz::GameObject& brick, vz::Rigidbody* body) {
   if (body && !body->isKinematic()) body->set_isKinematic(true);
-  if (brick.layer() != kStandingBrickLayer) brick.set_layer(kStandingBrickLayer);
+  if (brick.layer() != game_layers::kStandingBrick) brick.set_layer(game_layers::kStandingBrick);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The brick pool: bricks made once per run from the brick template and reused by every
 // level. The first pool object of the run is the pool and survives scene loads; a later
-// one removes itself. Bricks stand on layer 9, kinematic; the builder places them.
+// one removes itself. Bricks stand on the standing-brick layer, kinematic; the builder
+// places them.
 #include <vector>
 
 #include "gameplay/level/PoolCursor.h"
@@ -19,7 +20,6 @@ class Rigidbody;
 
 class BoxContainer : public vz::Component {
  public:
-  static constexpr int kStandingBrickLayer = 9;
   // The most bricks one level may stand: the pool grows to a level's size up to this,
   // and the physics and the frame stay smooth with it (the largest shipped level has
   // about 1,300).
@@ -47,7 +47,7 @@ class BoxContainer : public vz::Component {
   vz::GameObject* Generate();
   // The same with its parts; null for a pool without bricks.
   Brick* GenerateBrick();
-  // Every brick back: inactive, layer 9, template scale, kinematic; cursor 0.
+  // Every brick back: inactive, standing, template scale, kinematic; cursor 0.
   void UnGenerate();
   void Zero() { _usingIndex.Reset(); }
 
@@ -55,7 +55,7 @@ class BoxContainer : public vz::Component {
   // to kMostBricks.
   void EnsureCapacity(int bricks);
 
-  // Makes a brick a standing one again: kinematic on layer 9.
+  // Makes a brick a standing one again: kinematic on the standing-brick layer.
   static void MakeStanding(vz::GameObject& brick, vz::Rigidbody* body);
 
   const vz::Vector3& boxPrefabScale() const { return _boxPrefabScale; }

@@ -2,6 +2,7 @@
 // The camera rig of the game scene: the main camera's brain (with the render camera
 // following it), the seven virtual cameras of `CameraManager`, the impulse source of the
 // hit shake, the follow target at a fixed height and the three play-camera volumes.
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/object.h"
 
 namespace vz {
@@ -32,9 +33,9 @@ struct CameraOptions {
   vz::GameObject* mainCamera = nullptr;
   // The layer of the physical hero's bodies: the only layer the volumes see, so that the
   // flying hammer or loose bricks never switch the camera.
-  int heroLayer = 8;
+  int heroLayer = game_layers::kHero;
   // The volumes' own layer.
-  int volumeLayer = 12;
+  int volumeLayer = game_layers::kCameraVolume;
 };
 
 struct CameraParts {

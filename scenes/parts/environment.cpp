@@ -1,5 +1,6 @@
 #include "scenes/parts/environment.h"
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/flow/Obstacle.h"
 #include "platform/core/prefab.h"
 #include "platform/physics/box_collider.h"
@@ -13,12 +14,12 @@
 namespace scenes {
 namespace {
 
-constexpr int kWallLayer = 10;
+constexpr int kWallLayer = game_layers::kWall;
 // The building's platform carries loose bricks, but the hero and the hammer pass it: the
 // hero stands below the building and throws up at it.
-constexpr int kPlatformLayer = 15;
-constexpr int kHeroLayer = 8;
-constexpr int kHammerLayer = 11;
+constexpr int kPlatformLayer = game_layers::kPlatform;
+constexpr int kHeroLayer = game_layers::kHero;
+constexpr int kHammerLayer = game_layers::kHammer;
 
 // Something to look at, with nothing to touch.
 vz::GameObject& Decor(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
@@ -59,7 +60,7 @@ void BuildStartPad(vz::Transform* root) {
 }
 
 // Invisible walls just outside the play area: the hammer that misses the building hits
-// one (layer 10).
+// one (the wall layer).
 void BuildWalls(vz::Transform* root) {
   const float bottom = layout::kFloorY - 1.0f;
   const float h = layout::kCeilingY - bottom;

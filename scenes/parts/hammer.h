@@ -4,6 +4,7 @@
 // contact component, the aim line and arrow, the aim centre on the hero, the follower
 // that carries the press targets, the explosion sphere pool, the dust and the wall
 // explosion point. It also sets the layer rules of the hammer and the spheres.
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/object.h"
 #include "platform/math/math.h"
 
@@ -33,11 +34,11 @@ struct HammerOptions {
   const HeroParts* hero = nullptr;
   // The aim centre, from the physical pelvis in world axes: in front of the chest.
   vz::Vector3 centreFromPelvis{0.0f, 0.8f, -1.0f};
-  int hammerLayer = 11;
-  int sphereLayer = 14;
-  int heroLayer = 8;
-  int standingBrickLayer = 9;
-  int knockedBrickLayer = 13;
+  int hammerLayer = game_layers::kHammer;
+  int sphereLayer = game_layers::kExplosionSphere;
+  int heroLayer = game_layers::kHero;
+  int standingBrickLayer = game_layers::kStandingBrick;
+  int knockedBrickLayer = game_layers::kKnockedOffBrick;
   int sphereCount = 3;
   // The throw's speed is the impulse (hammerMoveForce x 100) over this.
   float hammerMass = 10.0f;

@@ -6,6 +6,7 @@
 // puff. Everything the throw controller and the cameras bind to comes back in HeroParts.
 #include <memory>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/object.h"
 #include "platform/math/math.h"
 
@@ -39,8 +40,8 @@ struct HeroOptions {
   VarovazuSettings* settings = nullptr;
   // The layer of all the hero's bodies. The hero never collides with himself, nor with
   // the standing bricks (a press may put him inside the building).
-  int layer = 8;
-  int standingBrickLayer = 9;
+  int layer = game_layers::kHero;
+  int standingBrickLayer = game_layers::kStandingBrick;
   // Shows the animated copy as thin grey bones (debugging the drives).
   bool showAnimatedCopy = false;
 };

@@ -20,8 +20,8 @@ inline constexpr float kPlayMidX = (kPlayLeft + kPlayRight) * 0.5f;
 // The floor (tagged "Ground"): its surface a metre under the area's bottom, so that a
 // press on a hammer lying there puts the hero standing on it.
 inline constexpr float kFloorY = kPlayBottom - 1.0f;
-// The faces of the walls (layer 10): a hammer of any size resting against a side wall
-// lies past the area's side; the ceiling is a metre over its top.
+// The faces of the walls (the wall layer): a hammer of any size resting against a side
+// wall lies past the area's side; the ceiling is a metre over its top.
 inline constexpr float kLeftWallX = kPlayLeft - 1.5f;
 inline constexpr float kRightWallX = kPlayRight + 1.5f;
 inline constexpr float kCeilingY = kPlayTop + 1.0f;

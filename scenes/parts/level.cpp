@@ -1,5 +1,6 @@
 #include "scenes/parts/level.h"
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/GameSaveManager.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
@@ -36,7 +37,7 @@ vz::Prefab BrickTemplate() {
                       vz::Rigidbody& body = brick.AddComponent<vz::Rigidbody>();
                       body.set_mass(1.0f);
                       body.set_isKinematic(true);
-                      brick.set_layer(BoxContainer::kStandingBrickLayer);
+                      brick.set_layer(game_layers::kStandingBrick);
                       return brick;
                     }};
 }

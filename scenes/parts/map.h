@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "interface/map/MapButtonType.h"
 #include "platform/core/object.h"
 
@@ -26,7 +27,7 @@ namespace scenes {
 // Five normal levels, then a bonus point, seven times over.
 inline constexpr int kMapPointCount = 42;
 // Every object of the map is on this layer, the only one the map camera draws.
-inline constexpr int kMapLayer = 20;
+inline constexpr int kMapLayer = game_layers::kLevelMap;
 
 struct MapOptions {
   vz::GameObject* gameCam = nullptr;  // switched off for the walk; it stops drawing the map's layer

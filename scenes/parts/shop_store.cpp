@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/render/camera.h"
@@ -141,7 +142,7 @@ vz::GameObject& Selector() {
   camera.clearFlags = vz::CameraClearFlags::Depth;
   camera.depth = 5;
   camera.fieldOfView = 40;
-  camera.cullingMask = 1 << ModelSelector::kPreviewLayer;
+  camera.cullingMask = 1 << game_layers::kModelPreview;
   cameraGo.SetActive(false);
   return cameraGo;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
@@ -59,9 +60,9 @@ void ModelSelector::selectCategory() {
   }
   const vz::Prefab& model = (*list)[static_cast<std::size_t>(index)];
   CreateAt(model, modelCreatePoint);
-  if (vz::GameObject* preview = CreateAt(model, createPointUI)) MoveToLayer(*preview, kPreviewLayer);
+  if (vz::GameObject* preview = CreateAt(model, createPointUI)) MoveToLayer(*preview, game_layers::kModelPreview);
   if (vz::GameObject* effect = CreateAt(particlePrefab, particlePoint, {0, 1, 0})) {
     vz::Destroy(effect, 2.0f);
-    MoveToLayer(*effect, kPreviewLayer);
+    MoveToLayer(*effect, game_layers::kModelPreview);
   }
 }

@@ -12,9 +12,9 @@ class Transform;
 
 class ModelSelector : public RegisteredInstance<ModelSelector> {
  public:
-  // The preview camera draws only this layer.
+  // The name of the preview copy's layer (game_layers::kModelPreview), which the
+  // preview camera draws alone.
   static constexpr const char* kPreviewLayerName = "UICamera";
-  static constexpr int kPreviewLayer = 21;
 
   const ModelScriptable* playerModels = nullptr;
   vz::Ref<vz::Transform> modelCreatePoint;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/level/BoxContainer.h"
@@ -140,7 +141,7 @@ inline std::vector<vz::Transform*> StandingBricks() {
   std::vector<vz::Transform*> out;
   if (BoxContainer* pool = BoxContainer::Instance()) {
     for (const BoxContainer::Brick& b : pool->bricks()) {
-      if (b.gameObject->activeInHierarchy() && b.gameObject->layer() == BoxContainer::kStandingBrickLayer) {
+      if (b.gameObject->activeInHierarchy() && b.gameObject->layer() == game_layers::kStandingBrick) {
         out.push_back(&b.gameObject->transform());
       }
     }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -133,8 +134,8 @@ TEST_F(StoreTest, EmptyStoreShowsNewModelZeroInTheWorldAndOnThePreviewLayer) {
   EXPECT_EQ(Shown(world_), std::vector<std::string>{"New 0"});
   ASSERT_EQ(Shown(preview_), std::vector<std::string>{"New 0"});
   GameObject& copy = preview_->GetChild(0)->gameObject();
-  EXPECT_EQ(copy.layer(), ModelSelector::kPreviewLayer);
-  EXPECT_EQ(copy.transform().GetChild(0)->gameObject().layer(), ModelSelector::kPreviewLayer);
+  EXPECT_EQ(copy.layer(), game_layers::kModelPreview);
+  EXPECT_EQ(copy.transform().GetChild(0)->gameObject().layer(), game_layers::kModelPreview);
   EXPECT_EQ(world_->GetChild(0)->gameObject().layer(), 0);
   ASSERT_EQ(particlePoint_->childCount(), 1);
   EXPECT_EQ(particlePoint_->GetChild(0)->position(), Vector3(1, 2, 1));

@@ -5,6 +5,7 @@
 
 #include "camera_world.h"
 #include "gameplay/camera/FOrCamFOllow.h"
+#include "gameplay/core/GameLayers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -17,8 +18,6 @@ using namespace vz;
 
 namespace camera_test {
 namespace {
-
-constexpr int kHeroLayer = 8;
 
 class CameraRigScene : public CameraWorld {
  protected:
@@ -33,14 +32,14 @@ class CameraRigScene : public CameraWorld {
   }
   void BuildScene() override {
     CreateGameObject("ZervEvents").AddComponent<ZervEvents>();
-    hero = &Body("Vuvi Pelvis", scenes::layout::kHeroStart + Vector3(0, 1, 0), kHeroLayer);
+    hero = &Body("Vuvi Pelvis", scenes::layout::kHeroStart + Vector3(0, 1, 0), game_layers::kHero);
     hammer = &Body("Hammer", Vector3(0, 30, 0), 0);
     follower = &CreateGameObject("VarovazuFollower");
     follower->transform().set_position(hero->transform().position());
     scenes::CameraOptions options;
     options.heroPelvis = &hero->transform();
     options.followParent = &follower->transform();
-    options.heroLayer = kHeroLayer;
+    options.heroLayer = game_layers::kHero;
     parts = scenes::BuildCameras(nullptr, options);
     manager = parts.manager.get();
     brain = parts.brain.get();

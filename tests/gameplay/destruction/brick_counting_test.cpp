@@ -1,5 +1,6 @@
 // Counting a knocked-off brick, and the success rule: all but ten bricks down, raised
 // once per level, never after the level was lost.
+#include "gameplay/core/GameLayers.h"
 #include "tests/gameplay/destruction/destruction_world.h"
 
 namespace destruction_test {
@@ -102,9 +103,9 @@ TEST_F(BrickCounting, TheLayerByLayerExplosionKnocksOffStandingBricksThreeHundre
     standing.push_back(&Brick({static_cast<float>(i % 20), 50.0f + static_cast<float>(i / 20), 0}));
     colliders.push_back(standing.back()->GetComponent<vz::Collider>());
   }
-  vz::GameObject& loose = Brick({0, 40, 0}, 13);
+  vz::GameObject& loose = Brick({0, 40, 0}, game_layers::kKnockedOffBrick);
   colliders.insert(colliders.begin() + 1, loose.GetComponent<vz::Collider>());
-  vz::GameObject& bodiless = Surface({0, 30, 0}, 9);
+  vz::GameObject& bodiless = Surface({0, 30, 0}, game_layers::kStandingBrick);
   colliders.insert(colliders.begin() + 2, bodiless.GetComponent<vz::Collider>());
 
   hammer->StartCoroutine(hammer->LayerByLayerExplode(colliders, {0, 50, 0}));
@@ -114,10 +115,10 @@ TEST_F(BrickCounting, TheLayerByLayerExplosionKnocksOffStandingBricksThreeHundre
   Frames(1);
   EXPECT_EQ(Globals::activatedBrickCount, 301);
   EXPECT_EQ(successes, 1);
-  EXPECT_EQ(standing[0]->layer(), 13);
+  EXPECT_EQ(standing[0]->layer(), game_layers::kKnockedOffBrick);
   EXPECT_FALSE(standing[0]->GetComponent<vz::Rigidbody>()->isKinematic());
-  EXPECT_EQ(loose.layer(), 13);
-  EXPECT_EQ(bodiless.layer(), 9);
+  EXPECT_EQ(loose.layer(), game_layers::kKnockedOffBrick);
+  EXPECT_EQ(bodiless.layer(), game_layers::kStandingBrick);
 }
 
 }  // namespace

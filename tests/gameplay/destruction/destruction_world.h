@@ -1,4 +1,5 @@
 #pragma once
+#include "gameplay/core/GameLayers.h"
 #include "tests/support/game_state.h"
 #include "tests/support/temp_dir.h"
 // A headless scene with what a hit needs: the hub, the sounds, the camera shake, a
@@ -47,8 +48,6 @@
 
 namespace destruction_test {
 
-inline constexpr int kSphereLayer = 14;
-inline constexpr int kHammerLayer = 11;
 // Exact in binary, so frame times add up without rounding.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
@@ -66,7 +65,7 @@ class DestructionWorld : public test_support::GameFixture<64> {
     vz::audio::Initialize(true);
     vz::Haptics::set_useDevices(false);
     for (int layer = 0; layer < 32; ++layer) {
-      if (layer != 9) vz::Physics::IgnoreLayerCollision(kSphereLayer, layer);
+      if (layer != game_layers::kStandingBrick) vz::Physics::IgnoreLayerCollision(game_layers::kExplosionSphere, layer);
     }
     Globals::isSoundEnable = true;
     Globals::isVibrationEnable = true;
@@ -102,7 +101,7 @@ class DestructionWorld : public test_support::GameFixture<64> {
     wallet = &vz::CreateGameObject("Wallet").AddComponent<PointPopUpManager>();
   }
 
-  vz::GameObject& Brick(vz::Vector3 at, int layer = 9) {
+  vz::GameObject& Brick(vz::Vector3 at, int layer = game_layers::kStandingBrick) {
     vz::BuildScope scope;
     vz::GameObject& go = vz::CreateGameObject("Brick");
     go.transform().set_position(at);
@@ -184,7 +183,7 @@ class DestructionWorld : public test_support::GameFixture<64> {
     pool = &go.AddComponent<CollisionSphereContainer>();
     for (int i = 0; i < count; ++i) {
       vz::GameObject& sphere = vz::CreateGameObject("CollisionSphere " + std::to_string(i), &go.transform());
-      sphere.set_layer(kSphereLayer);
+      sphere.set_layer(game_layers::kExplosionSphere);
       sphere.AddComponent<vz::SphereCollider>().set_isTrigger(true);
       CollisionSphere& cs = sphere.AddComponent<CollisionSphere>();
       cs._s = &s;
@@ -194,7 +193,7 @@ class DestructionWorld : public test_support::GameFixture<64> {
   }
   void MakeHammer() {
     vz::GameObject& go = vz::CreateGameObject("Hammer");
-    go.set_layer(kHammerLayer);
+    go.set_layer(game_layers::kHammer);
     go.transform().set_position(vz::Vector3(0, -20, -0.5f));
     go.AddComponent<vz::SphereCollider>();
     hammerBody = &go.AddComponent<vz::Rigidbody>();

@@ -1,5 +1,6 @@
 // The explosion sphere's life (growth, full size, end), the pool's order, and what the
 // sphere does to what it meets.
+#include "gameplay/core/GameLayers.h"
 #include "tests/gameplay/destruction/destruction_world.h"
 
 namespace destruction_test {
@@ -85,7 +86,7 @@ TEST_F(ExplosionSphere, StandingBricksItMeetsAreKnockedOffPushedAndCountedOthers
   std::vector<vz::GameObject*> wall = Wall({-6, 0, 0}, 13, 9);  // centre brick at (0, 4, 0)
   Globals::currentLevelBrickCount = static_cast<int>(wall.size());
   vz::GameObject& bare = vz::CreateGameObject("No body");
-  bare.set_layer(9);
+  bare.set_layer(game_layers::kStandingBrick);
   bare.transform().set_position({0, 4, 0.5f});
   bare.AddComponent<vz::BoxCollider>();
   Frames(1);
@@ -100,7 +101,7 @@ TEST_F(ExplosionSphere, StandingBricksItMeetsAreKnockedOffPushedAndCountedOthers
     const Vector3 p = placed[i];
     vz::Rigidbody* rb = brick->GetComponent<vz::Rigidbody>();
     const float distance = vz::vec3::Distance(p, {0, 4, 0});
-    if (brick->layer() == 13) {
+    if (brick->layer() == game_layers::kKnockedOffBrick) {
       ++knocked;
       EXPECT_FALSE(rb->isKinematic());
       EXPECT_LT(distance, 4.0f + 0.9f) << "met by the sphere of radius 4";
@@ -113,7 +114,7 @@ TEST_F(ExplosionSphere, StandingBricksItMeetsAreKnockedOffPushedAndCountedOthers
   EXPECT_EQ(Globals::activatedBrickCount, knocked);
   EXPECT_EQ(wallet->point, knocked) << "one point per brick";
   EXPECT_FLOAT_EQ(slider->value(), static_cast<float>(knocked) / static_cast<float>(wall.size()));
-  EXPECT_EQ(bare.layer(), 9) << "a collider without a body gets nothing";
+  EXPECT_EQ(bare.layer(), game_layers::kStandingBrick) << "a collider without a body gets nothing";
 }
 
 TEST_F(ExplosionSphere, TheKnockOffIsAVelocityChangeAwayFromTheCentreAtItsFixedDepth) {
@@ -146,7 +147,7 @@ TEST_F(ExplosionSphere, ABrickTwoSpheresMeetInTheSameStepCountsOnce) {
   ASSERT_EQ(ActiveSpheres(), 2);
   Seconds(0.5f);
   int knocked = 0;
-  for (vz::GameObject* brick : wall) knocked += brick->layer() == 13 ? 1 : 0;
+  for (vz::GameObject* brick : wall) knocked += brick->layer() == game_layers::kKnockedOffBrick ? 1 : 0;
   EXPECT_GT(knocked, 0);
   EXPECT_EQ(Globals::activatedBrickCount, knocked);
   EXPECT_EQ(wallet->point, knocked);

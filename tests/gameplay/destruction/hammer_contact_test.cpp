@@ -2,6 +2,7 @@
 // the hit sounds and the dust on the ground.
 #include <algorithm>
 
+#include "gameplay/core/GameLayers.h"
 #include "tests/gameplay/destruction/destruction_world.h"
 
 namespace destruction_test {
@@ -42,7 +43,7 @@ TEST_F(HammerContact, ABrickHitAtOnceAfterTheThrowSetsOffTheExplosionAtTheBrick)
 }
 
 TEST_F(HammerContact, AWallEndsTheThrowOnlyFromAFifteenthOfASecondAfterIt) {
-  vz::GameObject& wall = Surface({0, 30, 0}, 10);
+  vz::GameObject& wall = Surface({0, 30, 0}, game_layers::kWall);
   Throw();
   hammer->Obs_CollisionEnter(ContactWith(wall));
   Seconds(0.1f);
@@ -60,7 +61,7 @@ TEST_F(HammerContact, AWallEndsTheThrowOnlyFromAFifteenthOfASecondAfterIt) {
 }
 
 TEST_F(HammerContact, ABrickStillEndsTheThrowWhileTheWallGuardHolds) {
-  vz::GameObject& wall = Surface({0, 30, 0}, 10);
+  vz::GameObject& wall = Surface({0, 30, 0}, game_layers::kWall);
   vz::GameObject& brick = Brick({1, 1, 0});
   Throw();
   hammer->Obs_CollisionEnter(ContactWith(wall));
@@ -93,8 +94,8 @@ TEST_F(HammerContact, TheHitPushesTheHammerAwayFromWhatItHitWhateverItsMass) {
 }
 
 TEST_F(HammerContact, ContactsBeforeAnyThrowOrWithOtherLayersSetNothingOff) {
-  vz::GameObject& wall = Surface({0, 30, 0}, 10);
-  vz::GameObject& loose = Brick({5, 5, 0}, 13);
+  vz::GameObject& wall = Surface({0, 30, 0}, game_layers::kWall);
+  vz::GameObject& loose = Brick({5, 5, 0}, game_layers::kKnockedOffBrick);
   Seconds(0.5f);
   hammer->Obs_CollisionEnter(ContactWith(wall));
   Throw();
@@ -158,7 +159,7 @@ TEST_F(HammerContact, OnTheGroundAMovingHammerRaisesDustAndLosesSpeedAtRestTheDu
 
 TEST_F(HammerContact, DustComesOnlyFromTheGroundAndStopsWhenTheHammerLeavesAWall) {
   vz::GameObject& floor = Surface({0, -30, 0}, 0);  // untagged
-  vz::GameObject& wall = Surface({0, 30, 0}, 10);
+  vz::GameObject& wall = Surface({0, 30, 0}, game_layers::kWall);
   hammerBody->set_velocity(Vector3(4, 0, 0));
   hammer->Obs_CollisionStay(ContactWith(floor));
   EXPECT_FALSE(dust[0]->isPlaying());
@@ -194,7 +195,7 @@ struct ReflectCase {
 class Reflect : public HammerContact, public ::testing::WithParamInterface<ReflectCase> {};
 
 TEST_P(Reflect, PushesTheHammerAlongItsVelocityOnThePlane) {
-  vz::Rigidbody& other = *Brick({8, 8, 0}, 13).GetComponent<vz::Rigidbody>();
+  vz::Rigidbody& other = *Brick({8, 8, 0}, game_layers::kKnockedOffBrick).GetComponent<vz::Rigidbody>();
   other.set_isKinematic(false);
   for (bool second : {false, true}) {
     hammerBody->set_velocity(Vector3(3, 4, 0));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
@@ -42,10 +43,6 @@
 namespace play_scene {
 
 inline constexpr const char* kBrickTemplate = "Play Brick";
-inline constexpr int kWallLayer = 10;
-// The building's platform carries loose bricks, but the hero and the hammer pass it: the
-// hero stands below the building and throws up at it.
-inline constexpr int kPlatformLayer = 15;
 
 struct Play {
   VarovazuSettings* settings = nullptr;
@@ -88,18 +85,20 @@ inline void BuildStage() {
   Block("Floor", {layout::kPlayMidX, layout::kFloorY - 0.5f, 0}, {90, 1, 30}, 0, "Ground", floor);
   Block("Start Pad", {layout::kHeroStart.x, layout::kFloorY + layout::kStartPadSize.y * 0.5f, 0}, layout::kStartPadSize,
         0, "Ground", stone);
-  Block("Platform", layout::kPlatformCentre, layout::kPlatformSize, kPlatformLayer, "Ground", stone);
-  vz::Physics::IgnoreLayerCollision(kPlatformLayer, 8);
-  vz::Physics::IgnoreLayerCollision(kPlatformLayer, 11);
+  Block("Platform", layout::kPlatformCentre, layout::kPlatformSize, game_layers::kPlatform, "Ground", stone);
+  // The building's platform carries loose bricks, but the hero and the hammer pass it.
+  vz::Physics::IgnoreLayerCollision(game_layers::kPlatform, game_layers::kHero);
+  vz::Physics::IgnoreLayerCollision(game_layers::kPlatform, game_layers::kHammer);
   const float wallHeight = layout::kCeilingY - layout::kFloorY;
   const float midY = (layout::kCeilingY + layout::kFloorY) * 0.5f;
   const float width = layout::kRightWallX - layout::kLeftWallX;
   for (float x : {layout::kLeftWallX - 0.5f, layout::kRightWallX + 0.5f}) {
-    Block("Side Wall", {x, midY, 0}, {1, wallHeight, 30}, kWallLayer, "Untagged", clear);
+    Block("Side Wall", {x, midY, 0}, {1, wallHeight, 30}, game_layers::kWall, "Untagged", clear);
   }
-  Block("Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, wallHeight, 1}, kWallLayer,
+  Block("Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, wallHeight, 1}, game_layers::kWall,
         "Untagged", clear);
-  Block("Ceiling", {layout::kPlayMidX, layout::kCeilingY + 0.5f, 0}, {width, 1, 30}, kWallLayer, "Untagged", clear);
+  Block("Ceiling", {layout::kPlayMidX, layout::kCeilingY + 0.5f, 0}, {width, 1, 30}, game_layers::kWall, "Untagged",
+        clear);
   vz::GameObject& sun = vz::CreateGameObject("Sun");
   sun.transform().set_eulerAngles({50, -30, 0});
   sun.AddComponent<vz::Light>();
@@ -174,7 +173,7 @@ inline std::vector<vz::GameObject*> StandingBricks() {
   std::vector<vz::GameObject*> out;
   if (BoxContainer* pool = BoxContainer::Instance()) {
     for (const BoxContainer::Brick& b : pool->bricks()) {
-      if (b.gameObject->activeSelf() && b.gameObject->layer() == BoxContainer::kStandingBrickLayer) {
+      if (b.gameObject->activeSelf() && b.gameObject->layer() == game_layers::kStandingBrick) {
         out.push_back(b.gameObject);
       }
     }

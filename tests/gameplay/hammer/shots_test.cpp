@@ -3,6 +3,7 @@
 // (in the second) the flying bricks.
 #include <filesystem>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/destruction/HammerCollision.h"
 #include "platform/render/camera.h"
 #include "tests/gameplay/hammer/play_scene.h"
@@ -61,8 +62,8 @@ class ThrowShots : public SceneShots {
   std::vector<vz::GameObject*> FlyingBricks() const {
     std::vector<vz::GameObject*> out;
     for (const BoxContainer::Brick& b : BoxContainer::Instance()->bricks()) {
-      if (b.gameObject->activeSelf() && b.gameObject->layer() == 13 && glm::length(b.body->velocity()) > 1.0f &&
-          OnScreen(b.transform->position())) {
+      const bool loose = b.gameObject->activeSelf() && b.gameObject->layer() == game_layers::kKnockedOffBrick;
+      if (loose && glm::length(b.body->velocity()) > 1.0f && OnScreen(b.transform->position())) {
         out.push_back(b.gameObject);
       }
     }

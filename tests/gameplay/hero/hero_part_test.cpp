@@ -3,6 +3,7 @@
 // kicked back by the throw, falling and landing, and put back at the hammer by a press.
 #include <cmath>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/hero/ActiveRagdollVuvi.h"
 #include "gameplay/hero/CopyLimb.h"
 #include "gameplay/hero/UpdateAnimVuviTransform.h"
@@ -99,7 +100,7 @@ TEST_F(HeroPart, TwoSkeletonsOfOneShapeJoinedBoneByBone) {
   for (Rigidbody* body : Bodies()) {
     GameObject& bone = body->gameObject();
     SCOPED_TRACE(bone.name());
-    EXPECT_EQ(bone.layer(), 8);
+    EXPECT_EQ(bone.layer(), game_layers::kHero);
     EXPECT_TRUE(bone.GetComponent<CapsuleCollider>() || bone.GetComponent<BoxCollider>());
     CopyLimb* limb = bone.GetComponent<CopyLimb>();
     if (&bone == &hero.vuviPelvisTr->gameObject()) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "gameplay/core/GameLayers.h"
 #include "platform/core/main_thread.h"
 #include "platform/services/remote_config_service.h"
 #include "services/gameops/RemoteConfig.h"
@@ -62,7 +63,7 @@ TEST_F(BuilderTest, TheSamplingExampleStandsCentredOnTheBuilderWithRowZeroAtItsH
     minY = std::min(minY, p.y);
     EXPECT_NEAR(p.z, origin.z, 1e-5f);
     EXPECT_EQ(b->transform->localScale(), Vector3(0.5f));
-    EXPECT_EQ(b->gameObject->layer(), 9);
+    EXPECT_EQ(b->gameObject->layer(), game_layers::kStandingBrick);
     EXPECT_TRUE(b->body->isKinematic());
   }
   EXPECT_EQ(spots.size(), 512u);                 // no two bricks in one place
@@ -157,11 +158,11 @@ TEST_F(BuilderTest, APlacedBrickGetsTemplateScaleTimesBrickSizeAndStandsAgainWha
     MakePool(20);
     MakeBuilder();
   }
-  // Bricks left as a knocked-off brick leaves them: scaled, dynamic, on layer 13.
+  // Bricks left as a knocked-off brick leaves them: scaled, dynamic, on the knocked-off layer.
   for (const auto& b : BoxContainer::Instance()->bricks()) {
     b.transform->set_localScale({3, 3, 3});
     b.body->set_isKinematic(false);
-    b.gameObject->set_layer(13);
+    b.gameObject->set_layer(game_layers::kKnockedOffBrick);
   }
   BuildAndWait();
   const auto bricks = ActiveBricks();
@@ -169,7 +170,7 @@ TEST_F(BuilderTest, APlacedBrickGetsTemplateScaleTimesBrickSizeAndStandsAgainWha
   for (const auto* b : bricks) {
     EXPECT_EQ(b->transform->localScale(), Vector3(1.0f, 0.5f, 0.5f));
     EXPECT_TRUE(b->body->isKinematic());
-    EXPECT_EQ(b->gameObject->layer(), 9);
+    EXPECT_EQ(b->gameObject->layer(), game_layers::kStandingBrick);
   }
   // The spacing follows the template's scale too: 1 m between columns, 0.5 m between rows.
   std::set<float> xs, ys;
@@ -273,7 +274,7 @@ TEST_F(BuilderTest, ABrickCountedByTheExplosionLeavesThePointerAtOnceAndThePoolO
   BuildAndWait();
   const BoxContainer::Brick brick = *ActiveBricks().front();
   brick.body->set_isKinematic(false);
-  brick.gameObject->set_layer(13);
+  brick.gameObject->set_layer(game_layers::kKnockedOffBrick);
 
   builder.BrickDestroy(*brick.gameObject);
   const auto& list = UIdirection::Instance()->brickTrs;
@@ -284,7 +285,7 @@ TEST_F(BuilderTest, ABrickCountedByTheExplosionLeavesThePointerAtOnceAndThePoolO
   Seconds(1.05f);
   EXPECT_FALSE(brick.gameObject->activeSelf());
   EXPECT_TRUE(brick.body->isKinematic());
-  EXPECT_EQ(brick.gameObject->layer(), 9);
+  EXPECT_EQ(brick.gameObject->layer(), game_layers::kStandingBrick);
 }
 
 TEST_F(BuilderTest, TheLossZeroesBothBrickCounters) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "tests/gameplay/level/level_world.h"
 
 using vz::Vector3;
@@ -26,7 +27,7 @@ TEST_F(Pool, FillsOnceWithInactiveStandingClonesUnderThePoolAtSavePos) {
   for (const auto& box : pool->boxes) {
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->activeSelf());
-    EXPECT_EQ(box->layer(), 9);
+    EXPECT_EQ(box->layer(), game_layers::kStandingBrick);
     EXPECT_EQ(box->transform().parent(), &pool->transform());
     EXPECT_EQ(box->transform().position(), Vector3(0, -50, 0));
   }
@@ -75,14 +76,14 @@ TEST_F(Pool, UnGenerateReturnsEveryBrickToItsStandingStateAtTemplateScale) {
   for (int i = 0; i < 3; ++i) {
     vz::GameObject* brick = pool->Generate();
     brick->transform().set_localScale({4, 4, 4});
-    brick->set_layer(13);
+    brick->set_layer(game_layers::kKnockedOffBrick);
     brick->GetComponent<vz::Rigidbody>()->set_isKinematic(false);
   }
   pool->UnGenerate();
   EXPECT_EQ(pool->cursor(), 0);
   for (const auto& b : pool->bricks()) {
     EXPECT_FALSE(b.gameObject->activeSelf());
-    EXPECT_EQ(b.gameObject->layer(), 9);
+    EXPECT_EQ(b.gameObject->layer(), game_layers::kStandingBrick);
     EXPECT_EQ(b.transform->localScale(), Vector3(1));
     EXPECT_TRUE(b.body->isKinematic());
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/GameLayers.h"
 #include "gameplay/flow/GameManager.h"
 #include "platform/core/prefab.h"
 #include "platform/render/material.h"
@@ -129,7 +130,7 @@ TEST_F(ShopSceneTest, ModelStoreOpensFromTheShopWithItsPreview) {
   vz::GameObject* preview = vz::GameObject::Find("Create Point UI");
   ASSERT_TRUE(preview && preview->transform().childCount() == 1);
   EXPECT_EQ(preview->transform().GetChild(0)->gameObject().name(), "New Model 1");
-  EXPECT_EQ(preview->transform().GetChild(0)->gameObject().layer(), ModelSelector::kPreviewLayer);
+  EXPECT_EQ(preview->transform().GetChild(0)->gameObject().layer(), game_layers::kModelPreview);
   store->transform().Find("Close")->gameObject().GetComponent<vz::Button>()->Press();
   EXPECT_FALSE(store->activeSelf());
   EXPECT_EQ(vz::GameObject::Find("Preview Camera"), nullptr);
