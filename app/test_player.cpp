@@ -8,6 +8,7 @@
 
 #include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
@@ -331,11 +332,11 @@ vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
   const float askedAt = vz::Time::unscaledTime();
   co_await vz::until([&] { return LevelStands() || vz::Time::unscaledTime() - askedAt > levelWaitLimit; });
   if (!LevelStands()) {
-    report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
+    report.level = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1;
     report.failure = "no level stood within " + std::to_string(static_cast<int>(levelWaitLimit)) + " s";
     co_return;
   }
-  report.level = vz::PlayerPrefs::GetInt("levelIndex") + 1;
+  report.level = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1;
   report.standing = Globals::currentLevelBrickCount;
   co_await vz::until([] { return !AdOnScreen(); });
   co_await DeclineRating();

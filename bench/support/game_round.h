@@ -13,6 +13,7 @@
 
 #include "gameplay/core/GameLayers.h"
 #include "gameplay/core/Globals.h"
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/destruction/HammerCollision.h"
 #include "gameplay/flow/GameManager.h"
@@ -100,9 +101,9 @@ class GameRound {
     Globals::ResetForTests();
     ZervEvents::ClearAll();
     vz::PlayerPrefs::DeleteAll();
-    vz::PlayerPrefs::SetInt("levelIndex", kLevelWithMostBricks);
-    vz::PlayerPrefs::SetInt("expPowerIndex", kTopLevel);
-    vz::PlayerPrefs::SetInt("expRadAndScaleIndex", kTopLevel);
+    vz::PlayerPrefs::SetInt(save_keys::kLevelIndex, kLevelWithMostBricks);
+    vz::PlayerPrefs::SetInt(save_keys::kExpPowerIndex, kTopLevel);
+    vz::PlayerPrefs::SetInt(save_keys::kExpRadAndScaleIndex, kTopLevel);
     vz::SceneManager::LoadSceneNow(scenes::kGameScene);
     Frames(30);
     hammer_ = vz::FindObjectOfType<HammerCollision>();

@@ -42,10 +42,10 @@ int StoredCounter(const char* key) {
 void GameManager::Start() {
   vz::Application::set_targetFrameRate(60);
   Vibrate();
-  if (PlayerPrefs::HasKey("levelIndex")) {
-    _levelIndex = StoredCounter("levelIndex");
+  if (PlayerPrefs::HasKey(save_keys::kLevelIndex)) {
+    _levelIndex = StoredCounter(save_keys::kLevelIndex);
   } else {
-    PlayerPrefs::SetInt("levelIndex", _levelIndex);
+    PlayerPrefs::SetInt(save_keys::kLevelIndex, _levelIndex);
   }
   _bonusLevelIndex = StoredCounter(pfBonusLevelIndex);
   LabelLevel();
@@ -125,7 +125,7 @@ void GameManager::GameStart() {
 }
 
 void GameManager::GameSuccess() {
-  PlayerPrefs::SetInt("levelmapIndex", vz::SaturatingAdd(PlayerPrefs::GetInt("levelmapIndex"), 1));
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, vz::SaturatingAdd(PlayerPrefs::GetInt(save_keys::kLevelMapIndex), 1));
   if (levelCompletedEvent) levelCompletedEvent->Raise(EventData());
   SetActive(startPanel, false);
   SetActive(storePanel, false);
@@ -136,13 +136,15 @@ void GameManager::GameSuccess() {
     PlayerPrefs::SetInt(pfBonusLevelIndex, _bonusLevelIndex);
   } else {
     _levelIndex = vz::SaturatingAdd(_levelIndex, 1);
-    PlayerPrefs::SetInt("levelIndex", _levelIndex);
+    PlayerPrefs::SetInt(save_keys::kLevelIndex, _levelIndex);
     StartCoroutine(PopProgressPanel());
   }
   if (AudioManager* audio = AudioManager::Instance()) audio->Success();
   SetActive(successPanel, true);
   vz::Time::set_timeScale(1.0f);
-  for (const char* key : {"staminaIndex", "expPowerIndex", "expRadAndScaleIndex"}) PlayerPrefs::SetInt(key, 0);
+  for (const char* key : {save_keys::kStaminaIndex, save_keys::kExpPowerIndex, save_keys::kExpRadAndScaleIndex}) {
+    PlayerPrefs::SetInt(key, 0);
+  }
   Unsubscribe();
 }
 
@@ -256,7 +258,7 @@ void GameManager::CloseTimeOutPanel() {
 
 void GameManager::IncreaseLevel() {
   _levelIndex = vz::SaturatingAdd(_levelIndex, 1);
-  PlayerPrefs::SetInt("levelIndex", _levelIndex);
+  PlayerPrefs::SetInt(save_keys::kLevelIndex, _levelIndex);
 }
 
 // --- helpers -------------------------------------------------------------------------------

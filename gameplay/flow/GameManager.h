@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/Singleton.h"
 #include "gameplay/flow/LevelEvents.h"
 #include "platform/core/object.h"
@@ -21,8 +22,8 @@ class Text;
 
 class GameManager : public Singleton<GameManager> {
  public:
-  static constexpr const char* pfBonusLevelIndex = "bonusLevelIndex";
-  static constexpr const char* pfIsOnBonusLevel = "isOnBonusLevel";
+  static constexpr const char* pfBonusLevelIndex = save_keys::kBonusLevelIndex;
+  static constexpr const char* pfIsOnBonusLevel = save_keys::kIsOnBonusLevel;
 
   VarovazuSettings* _s = nullptr;  // only levelBounds is read
   vz::Ref<Builder> _builder;       // found at the start step

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/settings/VarovazuSettings.h"
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
@@ -37,8 +38,8 @@ int At(const std::vector<int>& table, int index, std::string_view tableName, std
   return Read(table, index, tableName, indexName, fallback);
 }
 
-int StoredPowerIndex() { return vz::PlayerPrefs::GetInt(kExpPowerIndexKey); }
-int StoredRadiusAndScaleIndex() { return vz::PlayerPrefs::GetInt(kExpRadAndScaleIndexKey); }
+int StoredPowerIndex() { return vz::PlayerPrefs::GetInt(save_keys::kExpPowerIndex); }
+int StoredRadiusAndScaleIndex() { return vz::PlayerPrefs::GetInt(save_keys::kExpRadAndScaleIndex); }
 
 float ExplosionRadius(const VarovazuSettings& s) {
   return At(s.expRads, s.expRadAndScaleIndex, "expRads", "expRadAndScaleIndex") +

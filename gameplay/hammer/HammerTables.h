@@ -10,9 +10,6 @@ class VarovazuSettings;
 
 namespace hammer_tables {
 
-inline constexpr const char* kExpPowerIndexKey = "expPowerIndex";
-inline constexpr const char* kExpRadAndScaleIndexKey = "expRadAndScaleIndex";
-
 float At(const std::vector<float>& table, int index, std::string_view tableName, std::string_view indexName,
          float fallback = 0.0f);
 int At(const std::vector<int>& table, int index, std::string_view tableName, std::string_view indexName,

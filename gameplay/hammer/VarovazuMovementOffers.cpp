@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gameplay/core/Globals.h"
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/hammer/VarovazuMovement.h"
@@ -18,10 +19,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
-
-namespace {
-constexpr const char* kContinueAdWatchedKey = "continueAdWatched";
-}
 
 void VarovazuMovement::SubscribeHub() {
   using M = VarovazuMovement;
@@ -65,13 +62,13 @@ void VarovazuMovement::UnsubscribeHub() {
 }
 
 void VarovazuMovement::OnSuccess() {
-  vz::PlayerPrefs::SetInt(kContinueAdWatchedKey, 0);
+  vz::PlayerPrefs::SetInt(save_keys::kContinueAdWatched, 0);
   success = true;
   UnSubscribePointerEvents();
 }
 
 void VarovazuMovement::OnApplicationQuit() {
-  vz::PlayerPrefs::SetInt(kContinueAdWatchedKey, 0);
+  vz::PlayerPrefs::SetInt(save_keys::kContinueAdWatched, 0);
   GoBackToCachedHammerValues();
 }
 
@@ -80,7 +77,7 @@ void VarovazuMovement::OutOfStaminaPanelPopped() { UnSubscribePointerEvents(); }
 // The decline of the out-of-stamina panel: the only road to a lost level.
 void VarovazuMovement::OutOfStaminaPanelClosed() {
   HideAim();
-  vz::PlayerPrefs::SetInt(kContinueAdWatchedKey, 0);
+  vz::PlayerPrefs::SetInt(save_keys::kContinueAdWatched, 0);
   ZervEvents::GameFail.Raise();
 }
 
@@ -117,7 +114,7 @@ void VarovazuMovement::OutOfStaminaAdButtonClicked() {
 }
 
 void VarovazuMovement::OutOfStaminaAdWatched() {
-  vz::PlayerPrefs::SetInt(kContinueAdWatchedKey, 1);
+  vz::PlayerPrefs::SetInt(save_keys::kContinueAdWatched, 1);
   ZervEvents::OutOfStaminaPanelAdWatched.Raise();
   StartCoroutine(AddPointerRemovedEventBack_AfterOutOfStaminaAdWatched());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/settings/VarovazuSettings.h"
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
@@ -16,11 +17,11 @@ float SpinCap(const VarovazuSettings* settings, float fallback, const char* who)
     return fallback;
   }
   const std::vector<float>& table = settings->maxRotSpeedValues;
-  int stored = vz::PlayerPrefs::GetInt("expPowerIndex", 0);
+  int stored = vz::PlayerPrefs::GetInt(save_keys::kExpPowerIndex, 0);
   int last = static_cast<int>(table.size()) - 1;
   int index = std::clamp(stored, 0, last);
   if (index != stored) {
-    vz::LogError(std::string(who) + ": stored \"expPowerIndex\" " + std::to_string(stored) +
+    vz::LogError(std::string(who) + ": stored \"" + save_keys::kExpPowerIndex + "\" " + std::to_string(stored) +
                  " is outside maxRotSpeedValues; using entry " + std::to_string(index));
   }
   return table[static_cast<std::size_t>(index)];

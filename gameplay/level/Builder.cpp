@@ -93,12 +93,12 @@ vz::Routine Builder::Loading() {
 }
 
 void Builder::VibrateSituation() {
-  if (vz::PlayerPrefs::HasKey("isVibrationEnable")) {
-    Globals::isVibrationEnable = vz::PlayerPrefs::GetInt("isVibrationEnable") != 0;
+  if (vz::PlayerPrefs::HasKey(save_keys::kIsVibrationEnable)) {
+    Globals::isVibrationEnable = vz::PlayerPrefs::GetInt(save_keys::kIsVibrationEnable) != 0;
     return;
   }
   const bool v = _settings ? _settings->isVibrationEnable : true;
-  vz::PlayerPrefs::SetInt("isVibrationEnable", v ? 1 : 0);
+  vz::PlayerPrefs::SetInt(save_keys::kIsVibrationEnable, v ? 1 : 0);
   Globals::isVibrationEnable = v;
 }
 
@@ -119,7 +119,7 @@ bool Builder::Initialize() {
   if (!_settings) return false;
   KeepOrdersUsable();
   const LevelCounters counters{
-      vz::PlayerPrefs::GetInt("levelIndex"),
+      vz::PlayerPrefs::GetInt(save_keys::kLevelIndex),
       vz::PlayerPrefs::GetInt(pfBonusLevelIndex),
       vz::PlayerPrefs::GetInt(pfIsOnBonusLevel),
       static_cast<int>(_settings->buildingOrder.size()),
@@ -173,7 +173,7 @@ void Builder::ApplyChoice(const LevelChoice& choice) {
   if (choice.bonus) {
     ChooseBonus(choice, std::max(vz::PlayerPrefs::GetInt(pfBonusLevelIndex), 0));
   } else if (!choice.nothingToBuild) {
-    _levelIndex = vz::PlayerPrefs::GetInt("levelIndex");
+    _levelIndex = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex);
     ChooseNormal(choice.buildEntry);
   } else {
     vz::LogError("Builder: LevelSettings '" + _settings->name + "' has an empty buildingOrder");

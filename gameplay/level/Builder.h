@@ -4,6 +4,7 @@
 // through the level's palette. It also sends counted bricks back to the pool.
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/level/BonusBuildSettings.h"
 #include "gameplay/level/BoxContainer.h"
 #include "gameplay/level/BuildSettings.h"
@@ -29,8 +30,8 @@ class Texture2D;
 
 class Builder : public vz::Component {
  public:
-  static constexpr const char* pfBonusLevelIndex = "bonusLevelIndex";
-  static constexpr const char* pfIsOnBonusLevel = "isOnBonusLevel";
+  static constexpr const char* pfBonusLevelIndex = save_keys::kBonusLevelIndex;
+  static constexpr const char* pfIsOnBonusLevel = save_keys::kIsOnBonusLevel;
 
   // Scene data: the three settings groups (assets that live for the run).
   LevelSettings* _settings = nullptr;

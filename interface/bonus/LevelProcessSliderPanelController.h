@@ -5,6 +5,7 @@
 // panel opens, before it animates, so a reload during the animation loses nothing.
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/motion/tween/tween.h"
@@ -22,7 +23,7 @@ namespace Zerv::UI::LevelProcessSlider {
 class LevelProcessSliderPanelController : public vz::Component {
  public:
   static constexpr const char* pfSavedProcessValue = "savedProcessValue";
-  static constexpr const char* pfIsOnBonusLevel = "isOnBonusLevel";
+  static constexpr const char* pfIsOnBonusLevel = save_keys::kIsOnBonusLevel;
   static constexpr float kFillTime = 1.5f;
   static constexpr float kContinueDelay = 1.0f;  // real seconds
   static constexpr float kRevealDelay = 0.5f;    // real seconds

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
@@ -118,9 +119,9 @@ vz::Routine MapManager::MoveFollowCam() {
 // --- helpers -------------------------------------------------------------------------------
 
 int MapManager::LevelMapIndex() {
-  const int index = vz::PlayerPrefs::GetInt(kLevelMapIndexKey, 0);
+  const int index = vz::PlayerPrefs::GetInt(save_keys::kLevelMapIndex, 0);
   if (index >= 0) return index;
-  vz::LogError("MapManager: stored \"" + std::string(kLevelMapIndexKey) + "\" is " + std::to_string(index) +
+  vz::LogError("MapManager: stored \"" + std::string(save_keys::kLevelMapIndex) + "\" is " + std::to_string(index) +
                "; the map starts from its first point");
   return 0;
 }

@@ -21,8 +21,6 @@ class Transform;
 
 class MapManager : public Singleton<MapManager> {
  public:
-  // The stored count of levels won, which is also the index of the point reached.
-  static constexpr const char* kLevelMapIndexKey = "levelmapIndex";
   static constexpr const char* kRunParameter = "run";
 
   std::vector<vz::Ref<MapButton>> mapButton;  // in path order

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/core/DebugKeys.h"
+#include "gameplay/core/SaveKeys.h"
 #include "interface/progress/LevelGroup.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
@@ -14,8 +15,6 @@
 #include "platform/ui/text.h"
 
 namespace {
-
-constexpr const char* kLevelIndexKey = "levelIndex";
 
 void SetUniformScale(const vz::Ref<vz::RectTransform>& panel, float s) {
   if (panel) panel->set_localScale({s, s, s});
@@ -36,7 +35,7 @@ void LevelPanel::Awake() {
 
 // The stored counter is the number of normal levels won, as the level flow and the
 // builder read it; the panel never writes it, so the first level is built first.
-int LevelPanel::LevelNumber() { return vz::PlayerPrefs::GetInt(kLevelIndexKey) + 1; }
+int LevelPanel::LevelNumber() { return vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1; }
 
 void LevelPanel::Start() {
   const int level = LevelNumber();
@@ -52,7 +51,7 @@ void LevelPanel::Update() {
   if (!levelProgressEvent.Empty()) levelProgressEvent.Raise();
   // Debug key: skips a level from the next load on; the panel is not redrawn.
   if (DebugKeys::Pressed(vz::KeyCode::Space)) {
-    vz::PlayerPrefs::SetInt(kLevelIndexKey, vz::PlayerPrefs::GetInt(kLevelIndexKey) + 1);
+    vz::PlayerPrefs::SetInt(save_keys::kLevelIndex, vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1);
   }
 }
 

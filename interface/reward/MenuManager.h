@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/SaveKeys.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/time/routine.h"
@@ -22,7 +23,7 @@ class DashBoard;
 
 class MenuManager : public vz::Component {
  public:
-  static constexpr const char* pfTotalPoint = "point";
+  static constexpr const char* pfTotalPoint = save_keys::kPoint;
   static constexpr int kZoneCount = 5;
 
   vz::Ref<vz::Text> totalPointTMP;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/hammer/HammerTables.h"
 #include "gameplay/settings/VarovazuSettings.h"
-#include "interface/stamina/StaminaKeys.h"
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
 
@@ -31,6 +31,6 @@ int LastIndex(const VarovazuSettings* s) {
   return s && !s->staminas.empty() ? static_cast<int>(s->staminas.size()) - 1 : 0;
 }
 
-int StoredStaminaIndex() { return vz::PlayerPrefs::GetInt(stamina_keys::kStaminaIndex); }
+int StoredStaminaIndex() { return vz::PlayerPrefs::GetInt(save_keys::kStaminaIndex); }
 
 }  // namespace stamina_table

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/input/InputHandler.h"
 #include "platform/core/game_object.h"
@@ -18,7 +19,7 @@ vz::Routine TutorialImageController::StartRoutine() {
   ShowAlpha(0.0f);
   if (vz::PlayerPrefs::GetInt(pfPlayedOneTime) > 0) co_return;
   vz::PlayerPrefs::SetInt(pfPlayedOneTime, 1);
-  if (vz::PlayerPrefs::GetInt("levelIndex") != 0) co_return;
+  if (vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) != 0) co_return;
   SubscribeHub();
 }
 

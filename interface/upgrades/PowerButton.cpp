@@ -1,12 +1,13 @@
 #include "interface/upgrades/PowerButton.h"
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
 #include "gameplay/settings/Level1Costs.h"
 #include "gameplay/settings/VarovazuSettings.h"
 
 const UpgradeTrack PowerButton::kTrack = {
-    "expPowerIndex",
+    save_keys::kExpPowerIndex,
     "first2",
     &VarovazuSettings::expPowerIndex,
     &VarovazuSettings::expPowerCosts,

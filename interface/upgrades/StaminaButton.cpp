@@ -1,12 +1,13 @@
 #include "interface/upgrades/StaminaButton.h"
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
 #include "gameplay/settings/Level1Costs.h"
 #include "gameplay/settings/VarovazuSettings.h"
 
 const UpgradeTrack StaminaButton::kTrack = {
-    "staminaIndex",
+    save_keys::kStaminaIndex,
     "first0",
     &VarovazuSettings::staminaIndex,
     &VarovazuSettings::staminaCosts,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/core/Globals.h"
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/feedback/AudioManager.h"
 #include "gameplay/feedback/Brumel.h"
@@ -35,7 +36,7 @@ int Clamped(const std::vector<int>& table, int index) {
 // --- start step ------------------------------------------------------------------------
 
 void UpgradeButton::Start() {
-  _levelIndex = PlayerPrefs::GetInt("levelIndex");
+  _levelIndex = PlayerPrefs::GetInt(save_keys::kLevelIndex);
   Globals::adWatched = false;
   if (!_s) {
     vz::LogError(gameObject().name() + ": no hammer settings (_s); the upgrade button stays idle");
@@ -180,7 +181,7 @@ void UpgradeButton::UsePoint() {
   PointPopUpManager* wallet = PointPopUpManager::Instance();
   if (!wallet) return;
   wallet->point = vz::SaturatingSub(wallet->point, Price());
-  PlayerPrefs::SetInt(PointPopUpManager::kPointKey, wallet->point);
+  PlayerPrefs::SetInt(save_keys::kPoint, wallet->point);
   wallet->UpdatePointTMP(wallet->point);
 }
 

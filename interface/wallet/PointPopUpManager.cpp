@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/core/DebugKeys.h"
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/core/ZervEvents.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -16,12 +17,12 @@
 
 void PointPopUpManager::Awake() {
   Singleton<PointPopUpManager>::Awake();
-  point = vz::PlayerPrefs::GetInt(kPointKey);
+  point = vz::PlayerPrefs::GetInt(save_keys::kPoint);
 }
 
 void PointPopUpManager::Start() {
   popUpCount = static_cast<int>(popUps.size());
-  point = vz::PlayerPrefs::GetInt(kPointKey);
+  point = vz::PlayerPrefs::GetInt(save_keys::kPoint);
   UpdatePointTMP(point);
 }
 
@@ -85,8 +86,8 @@ bool PointPopUpManager::CanAffordUpgradeCost(int upgradePoint) const {
 }
 
 void PointPopUpManager::AddMoneyButton() {
-  vz::PlayerPrefs::SetInt(kPointKey, kDebugMoney);
-  point = vz::PlayerPrefs::GetInt(kPointKey);
+  vz::PlayerPrefs::SetInt(save_keys::kPoint, kDebugMoney);
+  point = vz::PlayerPrefs::GetInt(save_keys::kPoint);
   UpdatePointTMP(point);
   ZervEvents::CheckAffordMoney.Raise();
 }
@@ -95,4 +96,4 @@ void PointPopUpManager::NextLevelButton() { ZervEvents::GameSuccess.Raise(); }
 
 void PointPopUpManager::IncreasePopUpIndex() { popUpIndex += 1; }
 
-void PointPopUpManager::StorePoint() const { vz::PlayerPrefs::SetInt(kPointKey, point); }
+void PointPopUpManager::StorePoint() const { vz::PlayerPrefs::SetInt(save_keys::kPoint, point); }

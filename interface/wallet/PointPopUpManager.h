@@ -25,7 +25,6 @@ class Transform;
 
 class PointPopUpManager : public Singleton<PointPopUpManager> {
  public:
-  static constexpr const char* kPointKey = "point";
   static constexpr int kPopUpEvery = 6;
   static constexpr int kDebugMoney = 99999;
 

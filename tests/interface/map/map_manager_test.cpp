@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "platform/core/log.h"
 #include "tests/interface/map/map_world.h"
 
@@ -129,7 +130,7 @@ TEST_F(MapManagerTest, TheTriggersAreDisarmedBeforeAnyWalkAndForTheFirstTenthOfA
   Seconds(3.0f);
   EXPECT_EQ(loads, 1);
 
-  PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, 1);
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, 1);
   map().StartMapFollow();
   Seconds(0.05f);
   map().TriggerPoint();  // as a trigger crossed at the very start would
@@ -153,7 +154,7 @@ TEST_F(MapManagerTest, BonusPointsNeverShowALockAndShowTheirBoxFromThePointReach
   EXPECT_FALSE(point(2).box->activeSelf());
   EXPECT_FALSE(point(5).box->activeSelf());
 
-  PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, 4);
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, 4);
   map().StartMapFollow();
   EXPECT_FALSE(point(2).box->activeSelf());  // behind the walker
   EXPECT_TRUE(point(5).box->activeSelf());
@@ -181,7 +182,7 @@ TEST_F(MapManagerTest, WhileTheMapIsShownTheHammerTurns1400DegreesPerUnscaledSec
   EXPECT_NEAR(turnInOneFrame(), 700.0f / 60.0f, 0.01f);  // turning through a pause
   vz::Time::set_timeScale(1.0f);
   Seconds(1.0f);
-  PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, 1);
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, 1);
   map().StartMapFollow();
   EXPECT_NEAR(turnInOneFrame(), 1400.0f / 60.0f, 0.01f);
   vz::Time::set_timeScale(0.0f);
@@ -206,14 +207,14 @@ TEST_F(MapManagerTest, APathShortOfTriggersIsLoggedAndItsPointsWithoutATriggerCo
   Seconds(1.1f);
   EXPECT_TRUE(IsUnlocked(2));
   // The walk to point 3 still has its trigger; point 4 has none, so that walk is skipped.
-  PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, 3);
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, 3);
   map().StartMapFollow();
   EXPECT_NEAR(WalkUntilStopped(), 1.0f, 0.05f);
   EXPECT_TRUE(IsOpened(3));
   Seconds(2.6f);
   EXPECT_EQ(loads, 2);
   Seconds(1.1f);
-  PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, 4);
+  PlayerPrefs::SetInt(save_keys::kLevelMapIndex, 4);
   map().StartMapFollow();
   EXPECT_TRUE(ShowsTheGame());
   Seconds(2.6f);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "interface/map/MapManager.h"
 #include "interface/map/MapPointLabel.h"
@@ -46,14 +47,14 @@ class MapSceneTest : public interface_test::SceneTest {
   }
 
   void Load(int levelmapIndex) {
-    PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, levelmapIndex);
+    PlayerPrefs::SetInt(save_keys::kLevelMapIndex, levelmapIndex);
     vz::SceneManager::LoadSceneNow(kScene);
     Frames(1);
   }
   void WalkTo(int n) {
     Load(n - 1);
     Seconds(1.1f);
-    PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, n);
+    PlayerPrefs::SetInt(save_keys::kLevelMapIndex, n);
     parts.manager->StartMapFollow();
   }
   vz::Camera& MapCamera() const { return *parts.mapCam->GetComponent<vz::Camera>(); }

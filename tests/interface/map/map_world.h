@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/core/SaveKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "interface/map/MapButton.h"
 #include "interface/map/MapManager.h"
@@ -44,7 +45,7 @@ class MapWorld : public interface_test::SceneTest {
 
   // Loads the scene with the stored count of levels won and runs its first frame.
   MapManager& Load(int levelmapIndex) {
-    vz::PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, levelmapIndex);
+    vz::PlayerPrefs::SetInt(save_keys::kLevelMapIndex, levelmapIndex);
     vz::SceneManager::LoadSceneNow(kScene);
     Frames(1);
     return map();
@@ -53,7 +54,7 @@ class MapWorld : public interface_test::SceneTest {
   MapManager& LoadAndWalkTo(int n) {
     MapManager& m = Load(n - 1);
     Seconds(1.1f);
-    vz::PlayerPrefs::SetInt(MapManager::kLevelMapIndexKey, n);
+    vz::PlayerPrefs::SetInt(save_keys::kLevelMapIndex, n);
     m.StartMapFollow();
     return m;
   }
