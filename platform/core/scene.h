@@ -9,6 +9,7 @@
 namespace vz {
 
 class GameObject;
+class World;
 
 class Scene {
  public:
@@ -45,6 +46,11 @@ class SceneManager {
   static Event<int, const std::string&>& sceneUnloaded();
   // Raised after a scene was loaded and its objects created and enabled.
   static Event<int, const std::string&>& sceneLoaded();
+
+ private:
+  friend class World;
+  // A fresh active scene and no pending load; the registry stays (World::Reset).
+  static void Reset();
 };
 
 }  // namespace vz

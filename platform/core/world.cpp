@@ -1,9 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
-#include <map>
 
-#include "platform/core/log.h"
 #include "platform/core/reset.h"
 #include "platform/core/scene.h"
 #include "platform/time/scheduler.h"
@@ -11,11 +9,6 @@
 
 namespace vz {
 namespace {
-
-struct Registration {
-  std::string name;
-  std::function<void()> build;
-};
 
 struct DelayedDestroy {
   Ref<GameObject> object;
@@ -33,12 +26,6 @@ struct WorldState {
   std::vector<Ref<GameObject>> pendingBuild;
   int buildDepth = 0;
   bool listsDirty = false;
-
-  std::map<int, Registration> registry;
-  std::unique_ptr<Scene> active = std::make_unique<Scene>(-1, "");
-  std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
-  int pendingLoad = -1;
-  Event<int, const std::string&> unloaded, loaded;
 };
 
 WorldState& W() {
@@ -47,8 +34,6 @@ WorldState& W() {
 }
 
 [[maybe_unused]] const bool kWorldReset = EngineReset::Add(ResetStage::Objects, "world", [] { World::Reset(); });
-[[maybe_unused]] const bool kScenesReset =
-    EngineReset::Add(ResetStage::Modules, "scenes", [] { SceneManager::ClearRegistry(); });
 
 }  // namespace
 
@@ -293,7 +278,7 @@ void World::MoveToPersistent(GameObject& go) {
   CollectSubtree(root.gameObject(), subtree);
   for (GameObject* o : subtree) {
     o->persistent_ = true;
-    o->scene_ = W().persistent.get();
+    o->scene_ = &SceneManager::PersistentScene();
   }
 }
 
@@ -333,8 +318,7 @@ void World::Reset() {
   w.delayedDestroy.clear();
   w.pendingBuild.clear();
   w.buildDepth = 0;
-  w.pendingLoad = -1;
-  w.active = std::make_unique<Scene>(-1, "");
+  SceneManager::Reset();
   scheduler::Clear();
 }
 
@@ -345,7 +329,7 @@ std::vector<GameObject*> AllLiveObjects() { return World::LiveObjects(); }
 // --- free functions -----------------------------------------------------------------------
 
 GameObject& CreateGameObject(std::string name, Transform* parent) {
-  Scene* scene = parent ? parent->gameObject().scene() : W().active.get();
+  Scene* scene = parent ? parent->gameObject().scene() : &SceneManager::GetActiveScene();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
   GameObject& go = *owned;
   W().objects.push_back(std::move(owned));
@@ -370,56 +354,5 @@ void DontDestroyOnLoad(GameObject& object) { World::MoveToPersistent(object); }
 
 BuildScope::BuildScope() { World::EnterBuild(); }
 BuildScope::~BuildScope() { World::ExitBuild(); }
-
-// --- SceneManager ---------------------------------------------------------------------------
-
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  std::vector<GameObject*> roots;
-  for (const auto& go : W().objects) {
-    if (go->scene() == this && !go->transform().parent() && !go->pendingDestroy()) roots.push_back(go.get());
-  }
-  return roots;
-}
-
-void SceneManager::Register(int buildIndex, std::string name, std::function<void()> build) {
-  W().registry[buildIndex] = Registration{std::move(name), std::move(build)};
-}
-void SceneManager::ClearRegistry() { W().registry.clear(); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(W().registry.size()); }
-
-void SceneManager::LoadScene(int buildIndex) { W().pendingLoad = buildIndex; }
-bool SceneManager::loadPending() { return W().pendingLoad >= 0; }
-
-void SceneManager::ProcessPendingLoad() {
-  WorldState& w = W();
-  if (w.pendingLoad < 0) return;
-  int index = w.pendingLoad;
-  w.pendingLoad = -1;
-  LoadSceneNow(index);
-}
-
-void SceneManager::LoadSceneNow(int buildIndex) {
-  WorldState& w = W();
-  auto it = w.registry.find(buildIndex);
-  if (it == w.registry.end()) {
-    LogError("LoadScene: no scene with build index " + std::to_string(buildIndex));
-    return;
-  }
-  int oldIndex = w.active->buildIndex();
-  std::string oldName = w.active->name();
-  World::UnloadScene(*w.active);
-  if (oldIndex >= 0) w.unloaded.Raise(oldIndex, oldName);
-  w.active = std::make_unique<Scene>(buildIndex, it->second.name);
-  {
-    BuildScope scope;
-    it->second.build();
-  }
-  w.loaded.Raise(buildIndex, w.active->name());
-}
-
-Scene& SceneManager::GetActiveScene() { return *W().active; }
-Scene& SceneManager::PersistentScene() { return *W().persistent; }
-Event<int, const std::string&>& SceneManager::sceneUnloaded() { return W().unloaded; }
-Event<int, const std::string&>& SceneManager::sceneLoaded() { return W().loaded; }
 
 }  // namespace vz
