@@ -67,6 +67,14 @@ void World::CompactLists() {
   w.listsDirty = false;
 }
 
+// A disabled component's end: its routines and delayed calls stop, then its destroy step.
+void World::RunDestroySteps(Component& c) {
+  scheduler::StopAll(c);
+  scheduler::CancelInvokes(c, nullptr);
+  if (c.awoken()) c.OnDestroy();
+  c.destroyed_ = true;
+}
+
 // Runs disable and destroy steps of a set of objects, then frees them.
 void World::DestroyObjects(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> all;
@@ -76,12 +84,7 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots) {
     for (Component* c : ComponentsOf(*go)) World::DisableComponent(*c);
   }
   for (GameObject* go : all) {
-    for (Component* c : ComponentsOf(*go)) {
-      scheduler::StopAll(*c);
-      scheduler::CancelInvokes(*c, nullptr);
-      if (c->awoken()) c->OnDestroy();
-      c->destroyed_ = true;
-    }
+    for (Component* c : ComponentsOf(*go)) RunDestroySteps(*c);
   }
   for (GameObject* root : roots) root->transform().Detach();
   W().listsDirty = true;
@@ -242,10 +245,7 @@ void World::FlushDestroyed() {
       Component* c = ref.get();
       if (!c || c->destroyed_) continue;
       DisableComponent(*c);
-      scheduler::StopAll(*c);
-      scheduler::CancelInvokes(*c, nullptr);
-      if (c->awoken()) c->OnDestroy();
-      c->destroyed_ = true;
+      RunDestroySteps(*c);
       w.listsDirty = true;
       GameObject& go = c->gameObject();
       CompactLists();

@@ -41,6 +41,7 @@ class World {
 
  private:
   static void CallAwake(Component& c);
+  static void RunDestroySteps(Component& c);
   static void DestroyObjects(const std::vector<GameObject*>& roots);
   static void CompactLists();
   static std::vector<Component*> ComponentsOf(GameObject& go);
