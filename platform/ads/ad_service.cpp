@@ -132,7 +132,29 @@ bool Started(std::string_view what) {
   return false;
 }
 
-// One load, answered after the simulated latency: filled or "No Fill".
+// How one load will be answered: after the simulated latency, filled or not.
+struct LoadDraw {
+  double latency;
+  bool fills;
+};
+
+LoadDraw DrawLoad() {
+  const double latency = Uniform(S().options.loadSecondsMin, S().options.loadSecondsMax);
+  return {latency, Uniform(0.0, 1.0) < S().options.fillRate};
+}
+
+// Reports a load's answer: "No Fill", or the served ad, kept in `ad` first. True when filled.
+bool ReportAnswer(AdFormat format, const std::string& unitId, const LoadDraw& draw, AdInfo& ad) {
+  if (!draw.fills) {
+    ReportsOf(format).loadFailed.Raise(unitId, AdError{204, "No Fill"});
+    return false;
+  }
+  ad = MakeAd(format, unitId, static_cast<long long>(draw.latency * 1000.0));
+  ReportsOf(format).loaded.Raise(unitId, ad);
+  return true;
+}
+
+// One load of a full-screen unit; the unit is ready or idle again before it is reported.
 void LoadUnit(AdFormat format, const std::string& unitId) {
   if (!Started("the load of " + Describe(format, unitId))) return;
   Hook();
@@ -140,19 +162,12 @@ void LoadUnit(AdFormat format, const std::string& unitId) {
   if (unit.stage != Unit::Stage::Idle) return;  // one load at a time; a ready one stays
   unit.format = format;
   unit.stage = Unit::Stage::Loading;
-  const double latency = Uniform(S().options.loadSecondsMin, S().options.loadSecondsMax);
-  const bool fills = Uniform(0.0, 1.0) < S().options.fillRate;
-  Later(latency, [format, unitId, latency, fills] {
+  const LoadDraw draw = DrawLoad();
+  Later(draw.latency, [format, unitId, draw] {
     Unit& u = S().units[unitId];
     if (u.stage != Unit::Stage::Loading) return;
-    if (!fills) {
-      u.stage = Unit::Stage::Idle;
-      ReportsOf(format).loadFailed.Raise(unitId, AdError{204, "No Fill"});
-      return;
-    }
-    u.stage = Unit::Stage::Ready;
-    u.ad = MakeAd(format, unitId, static_cast<long long>(latency * 1000.0));
-    ReportsOf(format).loaded.Raise(unitId, u.ad);
+    u.stage = draw.fills ? Unit::Stage::Ready : Unit::Stage::Idle;
+    ReportAnswer(format, unitId, draw, u.ad);
   });
 }
 
@@ -165,6 +180,13 @@ void ReportImpression(AdFormat format, const std::string& unitId, const AdInfo& 
   Later(0, [format, unitId, ad] {
     ReportsOf(format).displayed.Raise(unitId, ad);
     ReportsOf(format).revenuePaid.Raise(unitId, ad);
+  });
+}
+
+// Runs `step` after `delay` if the show that asked for it is still on screen then.
+void LaterInThisShow(double delay, unsigned long long show, void (*step)()) {
+  Later(delay, [show, step] {
+    if (S().fullScreen && S().fullScreen->show == show) step();
   });
 }
 
@@ -187,9 +209,7 @@ void ShowFullScreen(AdFormat format, const std::string& unitId, const std::strin
     shown.view = &OpenFullScreenAdView(format, unit.ad, seconds);
   } else {
     // Nothing drawn: the service's own clock runs the advertisement out.
-    Later(seconds, [show = shown.show] {
-      if (S().fullScreen && S().fullScreen->show == show) AdService::OnWatchedToEnd();
-    });
+    LaterInThisShow(seconds, shown.show, &AdService::OnWatchedToEnd);
   }
   Time::set_timeScale(0);
   S().fullScreen = std::move(shown);
@@ -262,18 +282,11 @@ void AdService::CreateBanner(const std::string& adUnitId, BannerPosition positio
   if (!Started("the creation of banner \"" + adUnitId + "\"")) return;
   BannerState& banner = S().banners[adUnitId];
   banner.position = position;
-  const double latency = Uniform(S().options.loadSecondsMin, S().options.loadSecondsMax);
-  const bool fills = Uniform(0.0, 1.0) < S().options.fillRate;
-  Later(latency, [adUnitId, latency, fills] {
+  const LoadDraw draw = DrawLoad();
+  Later(draw.latency, [adUnitId, draw] {
     BannerState& b = S().banners[adUnitId];
-    if (!fills) {
-      S().banner.loadFailed.Raise(adUnitId, AdError{204, "No Fill"});
-      return;
-    }
-    b.loaded = true;
-    b.ad = MakeAd(AdFormat::Banner, adUnitId, static_cast<long long>(latency * 1000.0));
-    S().banner.loaded.Raise(adUnitId, b.ad);
-    if (b.wanted) ShowBannerView(adUnitId, b);
+    if (draw.fills) b.loaded = true;
+    if (ReportAnswer(AdFormat::Banner, adUnitId, draw, b.ad) && b.wanted) ShowBannerView(adUnitId, b);
   });
 }
 
@@ -366,11 +379,7 @@ void AdService::OnWatchedToEnd() {
   if (S().fullScreen->format == AdFormat::Rewarded) {
     Later(0, [unitId = S().fullScreen->unitId, ad = S().fullScreen->ad] { S().reward.Raise(unitId, Reward{}, ad); });
   }
-  if (S().options.closesByItself) {
-    Later(0, [show = S().fullScreen->show] {
-      if (S().fullScreen && S().fullScreen->show == show) AdService::CloseFullScreenAd();
-    });
-  }
+  if (S().options.closesByItself) LaterInThisShow(0, S().fullScreen->show, &AdService::CloseFullScreenAd);
 }
 
 void AdService::CloseFullScreenAd() {
