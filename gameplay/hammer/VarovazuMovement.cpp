@@ -41,14 +41,17 @@ void VarovazuMovement::Start() {
   _zervEvents = vz::FindObjectOfType<ZervEvents>();
   _cam = vz::Camera::main();
   _camTr = _cam ? &_cam->transform() : nullptr;
-  ReportMissingReferences();
+  _hasSceneReferences = HasSceneReferences();
+  if (!_hasSceneReferences) return;
   if (lineRenderer) lineRenderer->set_positionCount(2);
   HideAim();
   AtStart();
   SubscribeHub();
 }
 
-void VarovazuMovement::ReportMissingReferences() const {
+// The references a throw needs; the others (the rig, the aim line, the trails, the eyes...)
+// each leave out only their own part.
+bool VarovazuMovement::HasSceneReferences() const {
   std::string missing;
   auto need = [&missing](bool present, const char* name) {
     if (!present) missing += std::string(missing.empty() ? "" : ", ") + name;
@@ -61,7 +64,9 @@ void VarovazuMovement::ReportMissingReferences() const {
   need(vuviPelvisTr && desiredVuviPelvisTr, "vuviPelvisTr/desiredVuviPelvisTr");
   need(static_cast<bool>(animVuvi), "animVuvi");
   need(static_cast<bool>(activeRagdollVuvi), "activeRagdollVuvi");
-  if (!missing.empty()) vz::LogError("VarovazuMovement: scene references not set: " + missing);
+  if (missing.empty()) return true;
+  vz::LogError("VarovazuMovement: scene references not set: " + missing + "; the hammer takes no throw");
+  return false;
 }
 
 void VarovazuMovement::OnDisable() {
@@ -84,6 +89,7 @@ vz::Routine VarovazuMovement::DelayedGameStart() {
 // on, so it is never on twice and one removal takes it off.
 void VarovazuMovement::SubscribePointerEvents() {
   UnSubscribePointerEvents();
+  if (!_hasSceneReferences) return;
   InputHandler::PointerPressed.Add(this, &VarovazuMovement::OnPointerPressed);
   InputHandler::PointerPressing.Add(this, &VarovazuMovement::OnPointerPressing);
   InputHandler::PointerRemoved.Add(this, &VarovazuMovement::OnPointerRemoved);
@@ -97,12 +103,8 @@ void VarovazuMovement::UnSubscribePointerEvents() {
   InputHandler::PointerCancelled.Remove(this, &VarovazuMovement::OnPointerCancelled);
 }
 
-vz::Transform* VarovazuMovement::RightHand() const { return rightAttach ? &rightAttach->transform() : nullptr; }
-vz::Transform* VarovazuMovement::LeftHand() const { return leftAttach ? &leftAttach->transform() : nullptr; }
-
-void VarovazuMovement::HoldIn(vz::Transform* hand) {
-  if (!hand) return;
-  if (transform().parent() != hand) transform().SetParent(hand, true);
+void VarovazuMovement::HoldIn(vz::Transform& hand) {
+  if (transform().parent() != &hand) transform().SetParent(&hand, true);
   transform().set_localPosition(vz::vec3::kZero);
 }
 
@@ -125,25 +127,21 @@ void VarovazuMovement::OnPointerPressed(vz::Vector3 position) {
   isCatch = false;
   CloseTrails();
   StartCoroutine(ForTrail());
-  if (_vuviRb) _vuviRb->set_useGravity(false);
-  if (_rb) {
-    cachedVelo = _rb->velocity();
-    _rb->set_isKinematic(true);
-    _rb->set_useGravity(false);
-  }
-  if (activeRagdollVuvi) activeRagdollVuvi->SetInitTransform();
+  _vuviRb->set_useGravity(false);
+  cachedVelo = _rb->velocity();
+  _rb->set_isKinematic(true);
+  _rb->set_useGravity(false);
+  activeRagdollVuvi->SetInitTransform();
   SetVuviTransform();
   isCatch = true;
   SetAimShown(true);
-  HoldIn(RightHand());
-  if (rightAttach) rightAttach->StartRotating();
-  if (leftAttach) leftAttach->StartRotating();
+  HoldIn(rightAttach->transform());
+  rightAttach->StartRotating();
+  leftAttach->StartRotating();
   SetRigWeights(1.0f);
-  if (_s) vz::Time::set_timeScale(_s->timeSlowValue);
-  if (animVuvi) {
-    animVuvi->FallingFalse();
-    animVuvi->TargettingTrigger();
-  }
+  vz::Time::set_timeScale(_s->timeSlowValue);
+  animVuvi->FallingFalse();
+  animVuvi->TargettingTrigger();
   if (AudioManager* audio = AudioManager::Instance()) audio->Teleport();
 }
 
@@ -158,11 +156,11 @@ void VarovazuMovement::OnPointerPressing(vz::Vector3) {
 
 void VarovazuMovement::OnPointerRemoved(vz::Vector3) {
   if (_isSlowed) return;
-  if (_rb) _rb->set_isKinematic(false);
-  if (_vuviRb) _vuviRb->set_useGravity(true);
+  _rb->set_isKinematic(false);
+  _vuviRb->set_useGravity(true);
   HideAim();
-  if (rightAttach) rightAttach->StopRotating();
-  if (leftAttach) leftAttach->StopRotating();
+  rightAttach->StopRotating();
+  leftAttach->StopRotating();
   SetRigWeights(0.0f);
   StartCoroutine(DelayedRemoved());
 }
@@ -171,20 +169,20 @@ void VarovazuMovement::OnPointerRemoved(vz::Vector3) {
 // slow motion of the aim ends.
 void VarovazuMovement::OnPointerCancelled(vz::Vector3) {
   if (_isSlowed) return;
-  if (_vuviRb) _vuviRb->set_useGravity(true);
+  _vuviRb->set_useGravity(true);
   HideAim();
-  if (rightAttach) rightAttach->StopRotating();
-  if (leftAttach) leftAttach->StopRotating();
+  rightAttach->StopRotating();
+  leftAttach->StopRotating();
   SetRigWeights(0.0f);
-  if (_s && vz::Time::timeScale() == _s->timeSlowValue) vz::Time::set_timeScale(1.0f);
-  if (animVuvi) animVuvi->Fall();
+  if (vz::Time::timeScale() == _s->timeSlowValue) vz::Time::set_timeScale(1.0f);
+  animVuvi->Fall();
 }
 
 vz::Routine VarovazuMovement::DelayedRemoved() {
   // An offer's advertisement button took this touch: it is no throw.
   if (Globals::endlessStaminaAdClicked || Globals::goldenHammerAdClicked || Globals::outOfStaminaAdClicked) co_return;
   _isSlowed = true;
-  co_await vz::seconds(_s ? _s->shootDelay : 0.0f);
+  co_await vz::seconds(_s->shootDelay);
   isCatch = false;
   ZervEvents::HammerCollisionActivate.Raise();
   hammerCollActive = true;
@@ -193,25 +191,25 @@ vz::Routine VarovazuMovement::DelayedRemoved() {
   ResetStrip();
   ThrowCounter();
   transform().SetParent(nullptr, true);
-  if (_rb) _rb->set_isKinematic(false);
+  _rb->set_isKinematic(false);
   vz::Time::set_timeScale(1.0f);
-  if (animVuvi) animVuvi->Fall();
+  animVuvi->Fall();
   _isSlowed = false;
 }
 
-vz::Vector3 VarovazuMovement::AimCentre() const { return centerTr ? centerTr->position() : transform().position(); }
+vz::Vector3 VarovazuMovement::AimCentre() const { return centerTr->position(); }
 
 void VarovazuMovement::Shoot() {
   const vz::Vector3 c = AimCentre();
   const vz::Vector3 u = vz::vec3::Normalize(_currentMousePosition - c);
   transform().set_position(vz::Vector3(c.x, c.y, transform().position().z));
   transform().set_rotation(vz::quat::LookRotation(u, vz::vec3::kForward));
-  if (_rb && _s) _rb->AddForce(u * _s->hammerMoveForce * kImpulsePerForce, vz::ForceMode::Impulse);
+  _rb->AddForce(u * _s->hammerMoveForce * kImpulsePerForce, vz::ForceMode::Impulse);
 }
 
 // Not normalised: the kick grows with the drag, opposite to the throw.
 void VarovazuMovement::ForcePlayer() {
-  if (_vuviRb && _s) _vuviRb->set_velocity(-_s->vuviResponseForce * (_currentMousePosition - AimCentre()));
+  _vuviRb->set_velocity(-_s->vuviResponseForce * (_currentMousePosition - AimCentre()));
 }
 
 void VarovazuMovement::ResetStrip() {
@@ -223,7 +221,7 @@ void VarovazuMovement::ThrowCounter() {
   if (_isOnEndlessStaminaTime) return;
   throwCount += 1;
   ZervEvents::OnHammerThrowed.Raise(throwCount);
-  const int staminas = _s ? hammer_tables::At(_s->staminas, _s->staminaIndex, "staminas", "staminaIndex", 1) : 1;
+  const int staminas = hammer_tables::At(_s->staminas, _s->staminaIndex, "staminas", "staminaIndex", 1);
   if (throwCount >= staminas) {
     UnSubscribePointerEvents();
     StartCoroutine(EndOfStamina());
@@ -238,7 +236,7 @@ vz::Routine VarovazuMovement::EndOfStamina() {
 }
 
 void VarovazuMovement::GoBackToCachedHammerValues() {
-  if (!_isCachedUpgradeIndexes || !_s) return;
+  if (!_isCachedUpgradeIndexes) return;
   _s->staminaIndex = _cachedStaminaIndex;
   _s->expPowerIndex = _cachedPowerIndex;
   _s->expRadAndScaleIndex = _cachedRadiusAndScaleIndex;
@@ -247,11 +245,11 @@ void VarovazuMovement::GoBackToCachedHammerValues() {
 
 void VarovazuMovement::AtStart() {
   if (_isSlowed) return;
-  if (_rb) _rb->set_isKinematic(true);
+  _rb->set_isKinematic(true);
   SetVuviTransform();
   isCatch = true;
   SetRigWeights(0.0f);
-  HoldIn(RightHand());
+  HoldIn(rightAttach->transform());
 }
 
 void VarovazuMovement::HammerCollNotActive() {

@@ -182,12 +182,14 @@ class VarovazuMovement : public vz::Component {
   void TakeTheScreenForAnOffer(bool& flag);
   void SubscribeHub();
   void UnsubscribeHub();
-  void ReportMissingReferences() const;
-  void HoldIn(vz::Transform* hand);
-  vz::Transform* RightHand() const;
-  vz::Transform* LeftHand() const;
+  bool HasSceneReferences() const;
+  void HoldIn(vz::Transform& hand);
   vz::Vector3 AimCentre() const;
   void SetAimShown(bool shown);
   void SetHandWeights(float right, float left);
   void TurnEyesTo(const vz::Vector3& target, float speed);
+
+  // Decided at the start step: a controller without the references a throw needs never
+  // takes pointer input, so the steps of a gesture do not check them.
+  bool _hasSceneReferences = false;
 };

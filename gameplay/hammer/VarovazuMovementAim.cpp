@@ -2,6 +2,8 @@
 #include "gameplay/hammer/VarovazuMovement.h"
 #include "gameplay/hammer/ZervUtils.h"
 #include "gameplay/hero/UpdateAnimVuviTransform.h"
+#include "gameplay/hero/VuviLeftHandFollow.h"
+#include "gameplay/hero/VuviRightHandFollow.h"
 #include "gameplay/settings/VarovazuSettings.h"
 #include "platform/anim/two_bone_ik_constraint.h"
 #include "platform/core/game_object.h"
@@ -37,7 +39,7 @@ void SetLocalZ(vz::Transform& t, float z) {
 }  // namespace
 
 void VarovazuMovement::SetVuviTransform() {
-  if (isCatch || !desiredVuviPelvisTr || !vuviPelvisTr) return;
+  if (isCatch) return;
   vuviPelvisTr->set_position(PinnedPelvis(desiredVuviPelvisTr->position(), transform().position()));
   if (vuviRightHandTr && desiredVuviRightHandTr) vuviRightHandTr->set_position(desiredVuviRightHandTr->position());
   if (vuviLeftHandTr && desiredVuviLeftHandTr) vuviLeftHandTr->set_position(desiredVuviLeftHandTr->position());
@@ -51,8 +53,8 @@ void VarovazuMovement::SetMousePosition() {
   const vz::Vector3 q = vz::Input::mousePosition();
   const vz::Vector3 c(q.x / static_cast<float>(vz::Screen::width()), q.y / static_cast<float>(vz::Screen::height()),
                       q.z);
-  vz::Vector3 d = (c - _firstMousePos) * (_s ? _s->lineRendererSpeed : 0.0f);
-  const float cap = _s ? _s->maxLineRendrerLength : 0.0f;
+  vz::Vector3 d = (c - _firstMousePos) * _s->lineRendererSpeed;
+  const float cap = _s->maxLineRendrerLength;
   if (vz::vec3::SqrMagnitude(d) > cap * cap) d = d / vz::vec3::Magnitude(d) * cap;
   _currentMousePosition = AimCentre() + d;
   if (!headAndBodyAimRig) return;
@@ -86,15 +88,15 @@ void VarovazuMovement::VuviAimRigOperations() {
   }
   const vz::Vector3 look = a + vz::Vector3(0, 0, kEyeLookDepth);
   TurnEyesTo(look, 1.0f);
-  if (!vuviAimRigTargetTr || !vuviPelvisTr) return;
+  if (!vuviAimRigTargetTr) return;
   const float m = vuviAimRigTargetTr->position().x - vuviPelvisTr->position().x;
-  if (animVuvi) animVuvi->SetTargetBlend(m);
+  animVuvi->SetTargetBlend(m);
   if (m < -kHandSwitch) {
     SetHandWeights(1.0f, 0.0f);
-    HoldIn(RightHand());
+    HoldIn(rightAttach->transform());
   } else if (m > kHandSwitch) {
     SetHandWeights(0.0f, 1.0f);
-    HoldIn(LeftHand());
+    HoldIn(leftAttach->transform());
   } else {
     SetHandWeights(1.0f, 1.0f);  // across the pelvis: both arms, the hammer stays where it is
   }
@@ -115,7 +117,7 @@ void VarovazuMovement::SetHammerVelocityAfterPointerUp() {
   if (h.y < kLiftY) {
     if (!_jumpedFromTheFloor) {
       _jumpedFromTheFloor = true;
-      if (animVuvi) animVuvi->IdleTrigger();
+      animVuvi->IdleTrigger();
       cachedVelo = vz::vec3::kUp;
       StartCoroutine(LegTargetingAfterJumpFromTheFloor());
     }
@@ -126,13 +128,12 @@ void VarovazuMovement::SetHammerVelocityAfterPointerUp() {
   } else if (h.x > kRightX) {
     cachedVelo = vz::vec3::kLeft;
   }
-  if (_vuviRb) _vuviRb->set_velocity(vz::vec3::Normalize(cachedVelo) * (_s ? _s->flyingVelocityK : 0.0f));
+  _vuviRb->set_velocity(vz::vec3::Normalize(cachedVelo) * _s->flyingVelocityK);
 }
 
 vz::Routine VarovazuMovement::LegTargetingAfterJumpFromTheFloor() {
   co_await vz::seconds(kLiftSeconds);
   _jumpedFromTheFloor = false;
-  if (!animVuvi) co_return;
   animVuvi->FallingFalse();
   animVuvi->TargettingTrigger();
 }

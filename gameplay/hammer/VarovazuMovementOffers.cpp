@@ -90,12 +90,12 @@ void VarovazuMovement::OnTimeOut() { Invoke(&VarovazuMovement::timOut, kTimeOutD
 
 // The lightning is switched off and on so that its effect plays anew.
 void VarovazuMovement::timOut() {
-  if (_rb) _rb->set_isKinematic(true);
+  _rb->set_isKinematic(true);
   if (ligthningParticle) {
     ligthningParticle->SetActive(false);
     ligthningParticle->SetActive(true);
   }
-  if (animVuvi) animVuvi->IdleTrigger();
+  animVuvi->IdleTrigger();
   AtStart();
 }
 
@@ -177,7 +177,7 @@ void VarovazuMovement::OnRewardedAdClosed() { StartCoroutine(OnReawardedAdLocese
 
 // Every call caches the live levels anew, as they stand at that moment.
 void VarovazuMovement::EvolveToGoldenHammer(bool b) {
-  if (!b || !_s) {
+  if (!b) {
     GoBackToCachedHammerValues();
     return;
   }

@@ -1,5 +1,8 @@
 // The press and the hold: the start of pointer input, the teleport to the hammer and its
-// pins, the catch, the trails, the drift and the lift off the floor, and the eyes.
+// pins, the catch, the trails, the drift and the lift off the floor, and the eyes; and a
+// controller whose scene left out a reference a throw needs.
+#include <cctype>
+
 #include "tests/gameplay/hammer/throw_rig.h"
 
 namespace hammer_test {
@@ -229,6 +232,58 @@ TEST_F(ThrowPress, DisablingDropsThePointerAndMostHubHandlersButKeepsFive) {
   }
   EXPECT_EQ(ZervEvents::LeaderboardOpened.Count(), 3u) << "with the look's and the animated copy's";
 }
+
+// A scene that leaves one of the controller's references unset.
+struct Unset {
+  const char* named;  // as the start's error names it
+  void (*clear)(VarovazuMovement&);
+  friend void PrintTo(const Unset& unset, std::ostream* out) { *out << unset.named; }
+};
+
+class ThrowWithoutAReference : public ThrowRig, public ::testing::WithParamInterface<Unset> {
+ protected:
+  void SetUp() override {
+    HammerWorld::SetUp();
+    Build();
+    GetParam().clear(*movement);  // after the creation step, before the start
+    Frames(1);
+  }
+};
+
+TEST_P(ThrowWithoutAReference, TheStartNamesItAndNoGestureMovesTheHammerOrTheHero) {
+  const std::string error = std::string("VarovazuMovement: scene references not set: ") + GetParam().named;
+  EXPECT_NE(vz::TakeCapturedLog().find(error), std::string::npos);
+  const Vector3 lying = hammerGo->transform().position();
+  const Vector3 hero = pelvis->transform().position();
+  StartGame();
+  Gesture(0.1f, 0.1f);
+  movement->SubscribePointerEvents();  // as the outcome of an offer does
+  Gesture(-0.1f, 0.2f);
+  Seconds(1);
+  EXPECT_EQ(InputHandler::PointerPressed.Count(), 0u);
+  EXPECT_EQ(hammerGo->transform().parent(), nullptr) << "never put into a hand";
+  EXPECT_EQ(hammerGo->transform().position(), lying);
+  EXPECT_EQ(pelvis->transform().position(), hero);
+  EXPECT_EQ(vz::Time::timeScale(), 1.0f);
+  EXPECT_EQ(movement->throwCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, ThrowWithoutAReference,
+    ::testing::Values(Unset{"_s", [](VarovazuMovement& m) { m._s = nullptr; }},
+                      Unset{"a Rigidbody on the hammer", [](VarovazuMovement& m) { m._rb = nullptr; }},
+                      Unset{"_vuviRb", [](VarovazuMovement& m) { m._vuviRb = nullptr; }},
+                      Unset{"centerTr", [](VarovazuMovement& m) { m.centerTr = nullptr; }},
+                      Unset{"rightAttach/leftAttach", [](VarovazuMovement& m) { m.leftAttach = nullptr; }},
+                      Unset{"vuviPelvisTr/desiredVuviPelvisTr",
+                            [](VarovazuMovement& m) { m.desiredVuviPelvisTr = nullptr; }},
+                      Unset{"animVuvi", [](VarovazuMovement& m) { m.animVuvi = nullptr; }},
+                      Unset{"activeRagdollVuvi", [](VarovazuMovement& m) { m.activeRagdollVuvi = nullptr; }}),
+    [](const ::testing::TestParamInfo<Unset>& param) {
+      std::string name = param.param.named;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 TEST_F(ThrowPress, TheFollowerKeepsToTheHammerAndKeepsItsRotation) {
   vz::Transform& follower = *desiredPelvis->parent();
