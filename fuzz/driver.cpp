@@ -1,7 +1,8 @@
 // A seeded random mutator for compilers without libFuzzer: runs every corpus input, then
 // mutates them (flips, inserts, deletes, copies, cuts, interesting numbers) until the
-// time is up. A crash or sanitizer report ends the program as libFuzzer's would.
-//   driver CORPUS_DIR [-max_total_time=S] [-max_len=N] [-seed=N]   or   driver FILE...
+// time is up or the runs are done. A crash or sanitizer report ends the program as
+// libFuzzer's would.
+//   driver CORPUS_DIR [-max_total_time=S] [-runs=N] [-max_len=N] [-seed=N]   or   driver FILE...
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -88,12 +89,13 @@ int main(int argc, char** argv) {
     LLVMFuzzerTestOneInput(corpus.back().data(), corpus.back().size());
   }
   const long seconds = Option(argc, argv, "-max_total_time=", 0);
+  const long maxRuns = Option(argc, argv, "-runs=", -1);
   const auto maxLen = static_cast<std::size_t>(Option(argc, argv, "-max_len=", 4096));
   std::mt19937 rng(static_cast<std::uint32_t>(Option(argc, argv, "-seed=", 1)));
   if (corpus.empty()) corpus.emplace_back();
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   long runs = 0;
-  while (std::chrono::steady_clock::now() < end) {
+  while (std::chrono::steady_clock::now() < end && (maxRuns < 0 || runs < maxRuns)) {
     Input input = corpus[std::uniform_int_distribution<std::size_t>(0, corpus.size() - 1)(rng)];
     Mutate(input, rng, maxLen);
     LLVMFuzzerTestOneInput(input.data(), input.size());

@@ -41,11 +41,7 @@ vz::GameObject& MainCamera() {
 }  // namespace
 
 void BuildGameScene() {
-  static bool templatesRegistered = false;
-  if (!templatesRegistered) {
-    RegisterObstacleTemplates();
-    templatesRegistered = true;
-  }
+  RegisterObstacleTemplates();
   EnvironmentParts environment = BuildEnvironment();
   BuildScenery();
   LevelParts level = BuildLevel(environment);

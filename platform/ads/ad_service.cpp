@@ -11,6 +11,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 
@@ -73,6 +74,8 @@ State& S() {
   static State* state = new State();
   return *state;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Services, "ads", [] { AdService::ResetForTests(); });
 
 void Hook() {
   FrameLoop::AddHook(FramePhase::AfterUpdate, "ads", [] { AdService::Tick(Time::unscaledDeltaTime()); });

@@ -9,6 +9,7 @@
 #include "platform/audio/voices.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 
 namespace vz::audio {
 namespace {
@@ -45,6 +46,13 @@ void Record(const AudioClip& clip, float volume, detail::VoiceId voice) {
   S().log.push_back(PlayRecord{clip.name(), volume, voice, false});
   if (S().log.size() > kPlayLogSize) S().log.pop_front();
 }
+
+// What plays stops before the clips it plays are forgotten (the caches go later).
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "audio", [] {
+  Shutdown();
+  S().log.clear();
+  S().masterVolume = 1.0f;
+});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/audio/wav_file.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/reset.h"
 
 namespace vz {
 namespace {
@@ -19,6 +20,9 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
   static auto* cache = new std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>();
   return *cache;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Caches, "audio clips", [] { AudioClip::ClearCache(); });
 
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> next{1};

@@ -1,9 +1,9 @@
 #include "platform/core/frame_loop.h"
 
 #include <map>
-#include <vector>
 
 #include "platform/core/main_thread.h"
+#include "platform/core/named_calls.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/time/scheduler.h"
@@ -12,39 +12,23 @@
 namespace vz {
 namespace {
 
-struct Hook {
-  std::string name;
-  std::function<void()> run;
-};
-
-std::map<FramePhase, std::vector<Hook>>& Hooks() {
-  static std::map<FramePhase, std::vector<Hook>> hooks;
+std::map<FramePhase, NamedCalls>& Hooks() {
+  static std::map<FramePhase, NamedCalls> hooks;
   return hooks;
 }
 
 void RunHooks(FramePhase phase) {
   auto it = Hooks().find(phase);
-  if (it == Hooks().end()) return;
-  std::vector<Hook> hooks = it->second;  // a hook may add or remove hooks
-  for (const Hook& h : hooks) h.run();
+  if (it != Hooks().end()) it->second.RunAll();
 }
 
 }  // namespace
 
 void FrameLoop::AddHook(FramePhase phase, std::string name, std::function<void()> hook) {
-  auto& list = Hooks()[phase];
-  for (Hook& h : list) {
-    if (h.name == name) {
-      h.run = std::move(hook);
-      return;
-    }
-  }
-  list.push_back(Hook{std::move(name), std::move(hook)});
+  Hooks()[phase].Add(std::move(name), std::move(hook));
 }
 
-void FrameLoop::RemoveHook(FramePhase phase, const std::string& name) {
-  std::erase_if(Hooks()[phase], [&](const Hook& h) { return h.name == name; });
-}
+void FrameLoop::RemoveHook(FramePhase phase, const std::string& name) { Hooks()[phase].Remove(name); }
 
 void FrameLoop::Tick(float realDelta) {
   Time::BeginFrame(realDelta);

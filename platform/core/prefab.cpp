@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 
 namespace vz {
 namespace {
@@ -10,6 +11,9 @@ std::map<std::string, Prefab>& Registry() {
   static std::map<std::string, Prefab> registry;
   return registry;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "templates", [] { Prefabs::Clear(); });
+
 }  // namespace
 
 void Prefabs::Register(Prefab prefab) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 #include "platform/core/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
@@ -44,6 +45,10 @@ WorldState& W() {
   static WorldState w;
   return w;
 }
+
+[[maybe_unused]] const bool kWorldReset = EngineReset::Add(ResetStage::Objects, "world", [] { World::Reset(); });
+[[maybe_unused]] const bool kScenesReset =
+    EngineReset::Add(ResetStage::Modules, "scenes", [] { SceneManager::ClearRegistry(); });
 
 }  // namespace
 

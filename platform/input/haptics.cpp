@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 #include "platform/input/rumble_device.h"
 
 namespace vz {
@@ -23,6 +24,8 @@ HapticsState& S() {
   static HapticsState state;
   return state;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "haptics", [] { Haptics::ClearRecord(); });
 
 // The open device, looking for one once after start-up or after the last was unplugged.
 haptics::RumbleDevice* Device() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/frame_loop.h"
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 #include "platform/input/raw_input.h"
 
 namespace vz {
@@ -41,6 +42,8 @@ InputState& S() {
   static InputState state;
   return state;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "input", [] { input::Reset(); });
 
 void Press(Flags& f) {
   if (f.held) return;

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "platform/core/reset.h"
+
 namespace vz {
 namespace {
+
+// The seed a launch starts with.
+constexpr std::uint64_t kStartSeed = 0x5EEDu;
 
 // xoshiro128** with a splitmix64 seeding: small, fast and reproducible everywhere.
 struct Xoshiro {
@@ -34,11 +39,14 @@ struct Xoshiro {
 Xoshiro& Gen() {
   static Xoshiro gen = [] {
     Xoshiro g;
-    g.Seed(0x5EEDu);
+    g.Seed(kStartSeed);
     return g;
   }();
   return gen;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Modules, "random", [] { Gen().Seed(kStartSeed); });
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reset.h"
 #include "platform/physics/internal/layer_matrix.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/time/time.h"
@@ -17,6 +18,14 @@ bool& Hooked() {
   static bool hooked = false;
   return hooked;
 }
+
+// The Bullet world stays, with its hook where it is in the phase; what a run changed of
+// its settings does not.
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "physics", [] {
+  LayerMatrix::Reset();
+  if (PhysicsWorld* world = PhysicsWorld::Existing()) world->set_gravity(PhysicsWorld::defaultGravity());
+});
+
 }  // namespace
 
 void Initialize() {

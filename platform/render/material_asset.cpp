@@ -3,6 +3,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/reset.h"
 #include "platform/render/material.h"
 #include "platform/storage/json_file.h"
 #include "platform/storage/resources.h"
@@ -14,6 +15,8 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& Loaded() {
   static std::map<std::string, std::shared_ptr<Material>, std::less<>> loaded;
   return loaded;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Caches, "materials", [] { Material::ClearLoaded(); });
 
 bool ReadColor(const Json& j, Color& out) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;

@@ -1,5 +1,7 @@
 #include "platform/render/render_settings.h"
 
+#include "platform/core/reset.h"
+
 namespace vz {
 namespace {
 
@@ -12,6 +14,9 @@ Settings& S() {
   static Settings s;
   return s;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Modules, "render settings", [] { RenderSettings::Reset(); });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/core/field_table.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/reset.h"
 #include "platform/services/event_stream.h"
 
 namespace vz::services {
@@ -26,6 +27,9 @@ State& state() {
   static State s;
   return s;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Services, "attribution", [] { AttributionService::ResetForTests(); });
 
 std::filesystem::path MarkerFile() { return paths::DataDir() / "attribution.json"; }
 

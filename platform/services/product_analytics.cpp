@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/reset.h"
 #include "platform/services/event_stream.h"
 
 namespace vz::services {
 namespace {
 
 std::atomic<bool> analyticsInitialized{false};
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Services, "product analytics", [] { ProductAnalytics::ResetForTests(); });
 
 }  // namespace
 

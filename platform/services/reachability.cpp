@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 
 namespace vz::services {
 namespace {
@@ -16,6 +17,9 @@ std::optional<NetworkReachability>& Override() {
   static std::optional<NetworkReachability> value;
   return value;
 }
+
+// The network as the host (or VZ_REACHABILITY) has it again.
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Services, "reachability", [] { Override().reset(); });
 
 std::string Lower(std::string_view text) {
   std::string out(text);

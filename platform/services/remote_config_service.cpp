@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/reset.h"
 #include "platform/services/redacted_url.h"
 #include "platform/storage/json_file.h"
 #include "platform/services/url_fetch.h"
@@ -33,6 +34,9 @@ std::function<FetchedText(const std::string&, std::uint64_t)>& Fetcher() {
   static std::function<FetchedText(const std::string&, std::uint64_t)> fetch = FetchUrl;
   return fetch;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Services, "remote config", [] { RemoteConfigService::ResetForTests(); });
 
 // Past the transfer's own time limit, so that its more precise error normally comes first.
 constexpr std::chrono::milliseconds kDeadlineGrace{500};

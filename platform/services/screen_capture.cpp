@@ -5,6 +5,7 @@
 
 #include "platform/core/frame_loop.h"
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 
 namespace vz::services {
 namespace {
@@ -18,6 +19,9 @@ CaptureState& S() {
   static CaptureState s;
   return s;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Services, "screen capture", [] { ScreenCapture::Reset(); });
 
 void WritePending() {
   std::vector<std::string> paths = std::exchange(S().pending, {});

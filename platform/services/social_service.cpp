@@ -5,6 +5,7 @@
 
 #include "platform/core/field_table.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/reset.h"
 #include "platform/services/event_stream.h"
 
 namespace vz::services {
@@ -12,6 +13,9 @@ namespace {
 
 std::atomic<bool> socialInitialized{false};
 std::atomic<bool> socialAvailable{true};
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Services, "social", [] { SocialService::ResetForTests(); });
 
 }  // namespace
 

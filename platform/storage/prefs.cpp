@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/reset.h"
 #include "platform/storage/prefs_database.h"
 
 namespace vz {
@@ -36,6 +37,8 @@ PrefsState& State() {
   static PrefsState state;
   return state;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Store, "prefs", [] { PlayerPrefs::Close(); });
 
 PrefsState& OpenState() {
   PrefsState& state = State();

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/reset.h"
 
 namespace vz {
 namespace fs = std::filesystem;
@@ -25,6 +26,8 @@ std::map<std::type_index, PathCache>& Cache() {
   static std::map<std::type_index, PathCache> cache;
   return cache;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Caches, "resources", [] { Resources::ClearCache(); });
 
 bool StaysUnderRoot(const fs::path& relative) {
   if (relative.empty() || relative.has_root_path()) return false;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/storage/png_file.h"
 
 namespace vz {
 namespace {
@@ -79,8 +82,18 @@ std::unique_ptr<Texture2D> Texture2D::FromPng(const std::filesystem::path& file)
     LogError(file.string() + ": missing");
     return nullptr;
   }
+  if (std::filesystem::file_size(file, ec) > picture_file::kMaxFileBytes) {
+    LogError(file.string() + ": not a readable picture (too large a file)");
+    return nullptr;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (const std::string problem = picture_file::Problem(bytes); !problem.empty()) {
+    LogError(file.string() + ": not a readable picture (" + problem + ")");
+    return nullptr;
+  }
   int width = 0, height = 0, channels = 0;
-  stbi_uc* rows = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  stbi_uc* rows = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
   if (!rows) {
     LogError(file.string() + ": not a readable picture (" + FailureReason() + ")");
     return nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 
 namespace vz {
 namespace {
@@ -21,6 +22,8 @@ Clock& C() {
   static Clock clock;
   return clock;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Clocks, "time", [] { Time::Reset(); });
 
 }  // namespace
 

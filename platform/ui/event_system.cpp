@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/reset.h"
 #include "platform/input/input.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_system.h"
@@ -25,6 +26,9 @@ PointerRouting& P() {
   static PointerRouting p;
   return p;
 }
+
+[[maybe_unused]] const bool kReset =
+    EngineReset::Add(ResetStage::Modules, "event system", [] { EventSystem::Reset(); });
 
 // Active, enabled components of `go` that handle H. Collected first: a handler may add
 // or remove components.

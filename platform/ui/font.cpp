@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -81,21 +82,45 @@ struct Font::Atlas {
     return *p;
   }
 
+  // The box of the outline itself, in raster pixels, y down. The font's own box for the
+  // glyph is not used: a damaged font can put points outside it, and the rasteriser fails
+  // on points outside the bitmap it draws into.
+  static bool OutlineBox(const stbtt_vertex* vertices, int count, float scale, int& x0, int& y0, int& x1, int& y1) {
+    if (count <= 0) return false;
+    float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
+    const auto take = [&](float x, float y) {
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    };
+    for (int i = 0; i < count; ++i) {
+      take(vertices[i].x, vertices[i].y);
+      if (vertices[i].type == STBTT_vcurve) take(vertices[i].cx, vertices[i].cy);
+    }
+    x0 = static_cast<int>(std::floor(minX * scale));
+    y0 = static_cast<int>(std::floor(-maxY * scale));
+    x1 = static_cast<int>(std::ceil(maxX * scale));
+    y1 = static_cast<int>(std::ceil(-minY * scale));
+    return true;
+  }
+
   const Entry& Rasterise(char32_t cp, float rasterSize) {
     auto key = std::make_pair(cp, rasterSize);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
     const float scale = Scale(rasterSize);
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info, stbtt_FindGlyphIndex(&info, static_cast<int>(cp)), &vertices);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
+    OutlineBox(vertices, count, scale, x0, y0, x1, y1);
     Entry e{0, 0, 0, std::min(x1 - x0, kPageSize - 2 * kPadding), std::min(y1 - y0, kPageSize - 2 * kPadding), x0, y0,
             rasterSize};
     if (e.w > 0 && e.h > 0) {
       Page& page = Reserve(e.w, e.h, e.x, e.y);
       e.page = static_cast<int>(&page - pages.data());
       coverage.assign(static_cast<std::size_t>(e.w) * e.h, 0);
-      stbtt_MakeCodepointBitmap(&info, coverage.data(), e.w, e.h, e.w, scale, scale, static_cast<int>(cp));
+      stbtt__bitmap bitmap{e.w, e.h, e.w, coverage.data()};
+      stbtt_Rasterize(&bitmap, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, x0, y0, 1, info.userdata);
       page.texture->SetAlpha8({e.x, e.y, e.w, e.h}, coverage);
     }
+    stbtt_FreeShape(&info, vertices);
     return glyphs.emplace(key, e).first->second;
   }
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/reset.h"
 #include "platform/storage/resources.h"
 
 namespace vz {
@@ -11,6 +12,8 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Loaded() {
   static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> loaded;
   return loaded;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Caches, "sprites", [] { Sprite::ClearLoaded(); });
 
 }  // namespace
 

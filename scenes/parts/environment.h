@@ -17,7 +17,8 @@ struct EnvironmentParts {
 
 EnvironmentParts BuildEnvironment();
 // The templates "Obstacles/Low Wall", "Obstacles/Pillar", "Obstacles/Floating Beam",
-// "Obstacles/Twin Pillars" (registered once per run).
+// "Obstacles/Twin Pillars"; the game scene registers them at each build, so that a reset
+// engine (a relaunch) has them again.
 void RegisterObstacleTemplates();
 
 }  // namespace scenes

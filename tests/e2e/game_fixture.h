@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real game headless in a fresh data directory (the scenario kit): the start-up
-// scene, then the game scene built from the shipped assets.
+// scene, then the game scene built from the shipped assets. The kit resets the engine
+// and the game when it starts and when it ends; the engine fixture does it around the
+// test, and steps the kit's frames.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,20 +17,21 @@
 #include "platform/storage/resources.h"
 #include "platform/time/time.h"
 #include "scenes/scenes.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/scenario.h"
 
-class GameTest : public ::testing::Test {
+class GameTest : public test_support::EngineTest {
  protected:
+  static_assert(kFrame == scenario::Game::kFrameSeconds, "the fixture steps the kit's frames");
+
   void SetUp() override {
+    EngineFixture::SetUp();
     game = std::make_unique<scenario::Game>();
     dataDir = game->dataDir();
   }
-  void TearDown() override { game.reset(); }
-  void Frames(int n) { game->Frames(n); }
-  // Frames until the condition holds, at most `limit`.
-  template <class F>
-  bool RunUntil(F done, int limit = 600) {
-    return game->RunUntil(done, static_cast<float>(limit) * scenario::Game::kFrameSeconds);
+  void TearDown() override {
+    game.reset();
+    EngineFixture::TearDown();
   }
   std::string Events() { return game->Events(); }
   static int Count(const std::string& text, const std::string& what) {

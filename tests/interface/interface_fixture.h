@@ -18,41 +18,31 @@
 #include "platform/motion/tween/tweens.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 namespace interface_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
+    GameFixture::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "vz-interface-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     vz::PlayerPrefs::Open(dir_ / "prefs.sqlite");
-    vz::World::Reset();
-    vz::Time::Reset();
-    vz::Tweens::Clear();
     vz::input::Initialize();
-    vz::input::Reset();
     vz::Random::InitState(11);
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::Tweens::Clear();
-    vz::input::Reset();
-    ZervEvents::ClearAll();
-    vz::PlayerPrefs::Close();
+    GameFixture::TearDown();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrame);
-  }
-  static void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  // The interface's waits are counted in whole frames of real time here.
+  static void Seconds(float s) { RealSeconds(s); }
   // Plays a script and runs the frames it spans.
   static void Play(const vz::input::Script& script) {
     vz::input::Play(script);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,22 +43,32 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
   return done();
 }
 
-// A child process, ended with the test if it is still running.
+// A child process, ended with the test if it is still running: asked first, so that an
+// X server removes its lock and socket, then killed.
 class Child {
  public:
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  // `passFd`, when given, becomes the child's descriptor 3.
+  Child(const std::vector<std::string>& args, const std::vector<std::string>& env, int passFd = -1) {
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (passFd >= 0) posix_spawn_file_actions_adddup2(&actions, passFd, 3);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
   }
   ~Child() {
-    if (pid_ <= 0 || status_) return;
+    if (pid_ <= 0 || ExitStatus()) return;
+    kill(pid_, SIGTERM);
+    if (WaitFor([&] { return ExitStatus().has_value(); }, std::chrono::seconds(3))) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
   pid_t pid() const { return pid_; }
   // The exit status once it has ended; none while it runs.
   std::optional<int> ExitStatus() {
@@ -90,13 +103,28 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
-std::string FreeDisplay() {
-  for (int n = 140; n < 200; ++n) {
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (!std::filesystem::exists(lock) && !std::filesystem::exists(socket)) return ":" + std::to_string(n);
-  }
-  return "";
+// An X server on a display it picks itself (numbers left behind by servers that were
+// killed are not free to take): it writes the number once it is ready for clients.
+struct XServer {
+  std::unique_ptr<Child> process;
+  std::string display;  // ":N", empty when none started
+};
+
+XServer StartXServer() {
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) return {};
+  XServer server;
+  server.process = std::make_unique<Child>(
+      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"},
+      EnvironmentWith({}), ready[1]);
+  close(ready[1]);
+  std::string number;
+  pollfd wait{ready[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (!number.empty()) server.display = ":" + number;
+  return server;
 }
 
 // The top-level window of the process `pid`, by the _NET_WM_PID that SDL sets.
@@ -162,9 +190,9 @@ TEST(ScenarioWindow, AWindowThatGoesAwayEndsTheGameCleanlyWithItsProgressKept) {
   const WayOut ways[] = {{"destroyed by another client", &Destroy}, {"closed by the window manager", &AskToClose}};
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.name);
-    const std::string screen = FreeDisplay();
-    ASSERT_FALSE(screen.empty());
-    Child server({"Xvfb", screen, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, EnvironmentWith({}));
+    const XServer server = StartXServer();
+    const std::string& screen = server.display;
+    ASSERT_FALSE(screen.empty()) << "Xvfb did not start";
     Display* display = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (display = XOpenDisplay(screen.c_str())) != nullptr; }, std::chrono::seconds(10)));
 

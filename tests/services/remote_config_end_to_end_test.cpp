@@ -23,18 +23,12 @@ class RemoteConfigEndToEnd : public services_test::RemoteConfigRun {
  protected:
   void SetUp() override {
     RemoteConfigRun::SetUp();
-    vz::Resources::ClearCache();
     // The shipped event asset, publishing to the native stream (events.jsonl).
     auto* shipped = vz::Resources::Load<Obrix::GameOps::VariableGroupLoadedEvent>("Analytics/VariableGroupLoadedEvent");
     ASSERT_NE(shipped, nullptr);
     loadedEvent_ = *shipped;
     AddTracker();
   }
-  void TearDown() override {
-    vz::Resources::ClearCache();
-    RemoteConfigRun::TearDown();
-  }
-
   // A launch: the start-up gate initialises remote configuration and, once completion
   // is reported, the game loads its groups.
   void Launch(const std::string& url) {

@@ -21,6 +21,7 @@
 #include "services/gameops/VariableGroup.h"
 #include "tests/services/recording_proxy.h"
 #include "tests/services/test_support.h"
+#include "tests/support/engine_fixture.h"
 
 namespace services_test {
 
@@ -47,11 +48,10 @@ class TestGroup : public Obrix::GameOps::VariableGroupOf<TestGroup> {
   }
 };
 
-class RemoteConfigRun : public ::testing::Test {
+class RemoteConfigRun : public test_support::EngineTest {
  public:
   void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
+    EngineFixture::SetUp();
     vz::paths::SetDataDir(data_.path());
     vz::main_thread::RunPending();
     vz::SetLogCapture(true);
@@ -60,8 +60,7 @@ class RemoteConfigRun : public ::testing::Test {
     loadedEvent_.eventStreamProxy = published_;
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::services::RemoteConfigService::ResetForTests();
+    EngineFixture::TearDown();
     vz::services::RemoteConfigService::SetUrl("");
     vz::main_thread::RunPending();
     Obrix::GameOps::RemoteConfig::_loaded.clear();
@@ -97,8 +96,6 @@ class RemoteConfigRun : public ::testing::Test {
     tracker.variableGroupLoaded = &loadedEvent_;
     return tracker;
   }
-
-  void Frame() { vz::FrameLoop::Tick(1.0f / 60); }
 
   TempDir data_;
   TempDir sources_;

@@ -17,12 +17,10 @@ class ShopTest : public interface_test::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     ClearShopEvents();
-    vz::Prefabs::Clear();
   }
   void TearDown() override {
     SceneTest::TearDown();
     ClearShopEvents();
-    vz::Prefabs::Clear();
   }
 
   // A template under `folder` whose instance is named after the template.

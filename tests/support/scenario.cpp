@@ -17,15 +17,9 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/motion/tween/tweens.h"
 #include "platform/render/screen.h"
-#include "platform/services/attribution_service.h"
-#include "platform/services/product_analytics.h"
 #include "platform/services/reachability.h"
-#include "platform/services/remote_config_service.h"
-#include "platform/services/social_service.h"
 #include "platform/storage/prefs.h"
-#include "platform/storage/resources.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -33,6 +27,7 @@
 #include "platform/window/letterbox.h"
 #include "platform/window/window.h"
 #include "scenes/scenes.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/game_state.h"
 
 namespace scenario {
@@ -75,28 +70,9 @@ std::string Describe(vz::Vector2 p) {
          std::to_string(static_cast<int>(std::lround(p.y))) + ")";
 }
 
-// Everything a previous game in this process left behind: the engine modules keep
-// static state, and a relaunched application starts without it.
-void ForgetTheProcess() {
-  vz::ads::AdService::ResetForTests();
-  vz::World::Reset();
-  vz::PlayerPrefs::Close();
-  vz::SceneManager::ClearRegistry();
-  vz::Resources::ClearCache();
-  vz::Tweens::Clear();
-  vz::input::Reset();
-  vz::EventSystem::Reset();
-  vz::services::Reachability::SetOverride(std::nullopt);
-  vz::services::AttributionService::ResetForTests();
-  vz::services::RemoteConfigService::ResetForTests();
-  vz::services::SocialService::ResetForTests();
-  vz::services::ProductAnalytics::ResetForTests();
-}
-
 }  // namespace
 
 Game::Game(const Options& options) : options_(options) {
-  ForgetTheProcess();
   test_support::ResetGame(options_.seed, dataDir_.path());
   vz::WindowOptions headless;
   headless.headless = true;
@@ -108,7 +84,7 @@ Game::Game(const Options& options) : options_(options) {
 }
 
 Game::~Game() {
-  ForgetTheProcess();
+  test_support::ResetEngineAndGame();
   vz::SetLogCapture(false);
 }
 
@@ -129,26 +105,22 @@ void Game::ConfigureAds() {
   vz::ads::AdService::Configure(shown);
 }
 
-// What the data folder holds stays: the store, the events, the remote values.
+// What the data folder holds stays: the store, the events, the remote values. The
+// engine and the game start from what a new process has.
 void Game::Relaunch() {
   vz::World::RunApplicationQuit();
   vz::PlayerPrefs::Save();
-  ForgetTheProcess();
-  vz::Time::Reset();
+  test_support::ResetEngineAndGame();
   vz::Random::InitState(options_.seed);
-  Globals::ResetForTests();
-  ZervEvents::ClearAll();
   vz::PlayerPrefs::Open(dataDir_.path() / test_support::kPrefsFile);
   Start();
 }
 
 // --- time -------------------------------------------------------------------------------
 
-void Game::Frames(int n) {
-  for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrameSeconds);
-}
+void Game::Frames(int n) { test_support::clock::Frames(n, kFrameSeconds); }
 
-void Game::RealSeconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+void Game::RealSeconds(float seconds) { test_support::clock::RealSeconds(seconds, kFrameSeconds); }
 
 bool Game::GameSeconds(float seconds, float realLimit) {
   const float until = vz::Time::time() + seconds - kFrameSeconds * 0.5f;
@@ -159,12 +131,7 @@ bool Game::GameSeconds(float seconds, float realLimit) {
 }
 
 bool Game::RunUntil(const std::function<bool()>& done, float realLimit) {
-  const int limit = static_cast<int>(std::lround(realLimit / kFrameSeconds));
-  for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
-    Frames(1);
-  }
-  return done();
+  return test_support::clock::RunUntil(done, static_cast<int>(std::lround(realLimit / kFrameSeconds)), kFrameSeconds);
 }
 
 bool Game::WaitForLevel(float realLimit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/reset.h"
 #include "platform/time/time.h"
 
 namespace vz {
@@ -11,6 +12,8 @@ std::vector<Impulse>& List() {
   static std::vector<Impulse> list;
   return list;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "impulses", [] { Impulses::Clear(); });
 
 float SmoothStep(float u) {
   u = mathf::Clamp01(u);

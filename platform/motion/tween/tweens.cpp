@@ -8,6 +8,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/reset.h"
 #include "platform/time/time.h"
 
 namespace vz {
@@ -23,6 +24,8 @@ Registry& R() {
   static Registry r;
   return r;
 }
+
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "tweens", [] { Tweens::Clear(); });
 
 void DropInactive() {
   if (R().updating) return;  // the running update compacts when it ends

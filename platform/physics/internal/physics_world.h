@@ -46,6 +46,7 @@ class PhysicsWorld {
   // Applies what changed since the last step so a query sees the present scene.
   void PrepareQuery();
   DynamicsWorld* bullet();
+  static Vector3 defaultGravity() { return {0, -9.81f, 0}; }
   Vector3 gravity() const { return gravity_; }
   void set_gravity(const Vector3& g);
 
@@ -136,7 +137,7 @@ class PhysicsWorld {
 
   std::unique_ptr<Bullet> bt_;
   int objectCount_ = 0;
-  Vector3 gravity_{0, -9.81f, 0};
+  Vector3 gravity_ = defaultGravity();
   unsigned layerRevision_ = 0;
   bool delivering_ = false;
 

@@ -20,33 +20,24 @@
 #include "platform/motion/camera/impulse_source.h"
 #include "platform/motion/camera/virtual_camera.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 namespace camera_test {
 
-class CameraWorld : public ::testing::Test {
+class CameraWorld : public test_support::GameFixture<> {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr int kGameScene = 1;
 
   void SetUp() override {
-    Clean();
+    GameFixture::SetUp();
     vz::SetLogCapture(true);
     vz::TakeCapturedLog();
     vz::SceneManager::Register(kGameScene, "Game", [this] { BuildScene(); });
     vz::SceneManager::LoadSceneNow(kGameScene);
   }
   void TearDown() override {
-    Clean();
+    GameFixture::TearDown();
     vz::SetLogCapture(false);
-  }
-  static void Clean() {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    vz::Time::Reset();
-    vz::Impulses::Clear();
-    ZervEvents::ClearAll();
-    InputHandler::PointerRemoved.Clear();
-    Globals::ResetForTests();
   }
 
   virtual void BuildScene() {
@@ -76,9 +67,6 @@ class CameraWorld : public ::testing::Test {
     return &cam;
   }
 
-  void Frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(dt);
-  }
   // Scaled seconds in frames of 0.01 s, so that a delay's edge is clear of the last frame.
   void Seconds(float seconds) {
     const float dt = 0.01f / vz::Time::timeScale();

@@ -11,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
@@ -52,14 +53,10 @@ struct FrameCounter {
   void OnUpdate() { ++frames; }
 };
 
-class Hub : public ::testing::Test {
+class Hub : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    Time::Reset();
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
+    GameFixture::SetUp();
     g_calls.clear();
     SceneManager::Register(1, "Game", [this] {
       ++loads;
@@ -70,14 +67,6 @@ class Hub : public ::testing::Test {
       user = &CreateGameObject("user").AddComponent<ManagerUser>();
       CreateGameObject("manager").AddComponent<Manager>().load = loads;
     });
-  }
-  void TearDown() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    ZervEvents::ClearAll();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
   }
   int loads = 0;
   ManagerUser* user = nullptr;

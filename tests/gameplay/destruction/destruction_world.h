@@ -58,16 +58,13 @@ class ScratchDir : public test_support::TempDir {
   ScratchDir() : test_support::TempDir("vz-destruction") {}
 };
 
-class DestructionWorld : public ::testing::Test {
+class DestructionWorld : public test_support::GameFixture<64> {
  protected:
   void SetUp() override {
-    test_support::ResetGame(11, data_.path());
+    GameFixture::SetUp();
+    test_support::OpenRun(11, data_.path());
     vz::audio::Initialize(true);
-    vz::audio::ClearPlayLog();
     vz::Haptics::set_useDevices(false);
-    vz::Haptics::ClearRecord();
-    vz::Physics::set_gravity(vz::Vector3(0, -9.81f, 0));
-    vz::Physics::ResetLayerCollisions();
     for (int layer = 0; layer < 32; ++layer) {
       if (layer != 9) vz::Physics::IgnoreLayerCollision(kSphereLayer, layer);
     }
@@ -82,14 +79,8 @@ class DestructionWorld : public ::testing::Test {
     s.hammerReflectWall = 10.0f;
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    ZervEvents::ClearAll();
-    vz::Tweens::Clear();
-    vz::Physics::ResetLayerCollisions();
-    vz::PlayerPrefs::Close();
+    GameFixture::TearDown();
     vz::SetLogCapture(false);
-    vz::Time::set_timeScale(1.0f);
   }
 
   // The scene: call once, before placing bricks.
@@ -137,14 +128,6 @@ class DestructionWorld : public ::testing::Test {
     go.set_tag(tag);
     go.AddComponent<vz::BoxCollider>().set_size(vz::Vector3(20, 1, 20));
     return go;
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrame);
-  }
-  void Seconds(float seconds) {
-    const float end = vz::Time::time() + seconds;
-    while (vz::Time::time() < end) vz::FrameLoop::Tick(kFrame);
   }
 
   // A contact notification as the physics world would give it.

@@ -9,18 +9,16 @@
 #include "platform/core/world.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
 namespace {
 
-class Effects : public ::testing::Test {
+class Effects : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    Time::Reset();
-    ZervEvents::ClearAll();
+    GameFixture::SetUp();
     // The effect manager comes with every game scene; only the first one lives on. Each
     // load puts the hero 10 further along x, so a burst shows which scene's hero it found.
     SceneManager::Register(1, "Game", [this] {
@@ -44,13 +42,8 @@ class Effects : public ::testing::Test {
     });
   }
   void TearDown() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    ZervEvents::ClearAll();
+    GameFixture::TearDown();
     SetLogCapture(false);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
   }
   std::vector<Ref<ParticleSystem>> systems;
   int loads = 0;

@@ -12,16 +12,16 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/input/haptics.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
 namespace {
 
-class Feedback : public ::testing::Test {
+class Feedback : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    World::Reset();
-    Globals::ResetForTests();
+    GameFixture::SetUp();
     audio::Initialize(true);
     audio::ClearPlayLog();
     Haptics::set_useDevices(false);
@@ -43,7 +43,6 @@ class Feedback : public ::testing::Test {
       ASSERT_NE(*field, nullptr) << name;
     }
   }
-  void TearDown() override { World::Reset(); }
 
   std::vector<std::string> Played() {
     std::vector<std::string> out;

@@ -39,7 +39,6 @@ class FlowWorld : public level_test::LevelWorld {
 
   void SetUp() override {
     LevelWorld::SetUp();
-    vz::RenderSettings::Reset();
     assets.Palette("Levels/Palettes/P", 6);
     for (const char* name : {"First", "Second"}) {
       assets.Png(std::string("Levels/Textures/") + name, level_test::Picture(6, 3, {200, 40, 40, 255}));
@@ -57,11 +56,6 @@ class FlowWorld : public level_test::LevelWorld {
     for (int i = 0; i < 3; ++i) skies.push_back(std::make_shared<vz::Material>(vz::Color(0.1f * i, 0, 0, 1)));
     vz::SceneManager::Register(kGameScene, "Game", [this] { BuildScene(); });
   }
-  void TearDown() override {
-    LevelWorld::TearDown();
-    vz::RenderSettings::Reset();
-  }
-
   void BuildScene() {
     ++loads;
     vz::CreateGameObject("ZervEvents").AddComponent<ZervEvents>();

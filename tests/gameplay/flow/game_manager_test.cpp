@@ -290,7 +290,7 @@ TEST_F(GameManagerTest, WaitsOfTheFlowHoldWhileTheGameIsPaused) {
   CountPopProgress();
   ZervEvents::GameSuccess.Raise();
   vz::Time::set_timeScale(0.0f);
-  for (int i = 0; i < 600; ++i) vz::FrameLoop::Tick(1.0f / 60);  // ten seconds of real time
+  Frames(600);  // ten seconds of real time
   EXPECT_EQ(PopProgressRaises(), 0);
   vz::Time::set_timeScale(1.0f);
   Seconds(5.3f);
@@ -298,7 +298,7 @@ TEST_F(GameManagerTest, WaitsOfTheFlowHoldWhileTheGameIsPaused) {
 
   vz::Time::set_timeScale(0.0f);
   gm.SceneReload();
-  for (int i = 0; i < 600; ++i) vz::FrameLoop::Tick(1.0f / 60);
+  Frames(600);
   EXPECT_EQ(loads, 1);
 }
 
@@ -309,7 +309,7 @@ TEST_F(GameManagerTest, TheBonusAndOutOfStaminaWaitsHoldWhileTheGameIsPaused) {
   ZervEvents::OutOfStaminaPanelPopped.Raise();
   ZervEvents::GameSuccess.Raise();
   vz::Time::set_timeScale(0.0f);  // the win restores 1; the settings panel pauses again
-  for (int i = 0; i < 600; ++i) vz::FrameLoop::Tick(1.0f / 60);
+  Frames(600);
   EXPECT_FALSE(gm.failPanelWithAd->activeSelf());
   EXPECT_FALSE(gm.leaderboardPanel->activeSelf());
   vz::Time::set_timeScale(1.0f);
@@ -346,7 +346,7 @@ TEST_F(GameManagerTest, EachExitIntoTheMapCleansUpAndStartsTheWalkAfterItsWait) 
     vz::SetLogCapture(true);
     vz::Time::set_timeScale(0.0f);
     (gm.*exit.operation)();
-    for (int i = 0; i < 120; ++i) vz::FrameLoop::Tick(1.0f / 60);  // paused: the waits hold
+    Frames(120);  // paused: the waits hold
     EXPECT_EQ(ActiveBricks().empty(), exit.wait == 0.0f);
     vz::Time::set_timeScale(1.0f);
     if (exit.wait > 0.0f) {

@@ -27,11 +27,6 @@ class GameScene : public HammerWorld {
     ASSERT_NE(collision, nullptr);
     sceneWins = 0;
   }
-  void TearDown() override {
-    HammerWorld::TearDown();
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
-  }
   void StartTap() {
     GameManager* manager = vz::FindObjectOfType<GameManager>();
     ASSERT_NE(manager, nullptr);

@@ -24,11 +24,6 @@ class PlayLevel : public HammerWorld {
     ZervEvents::GameSuccess.Add(&CountWin);
     Seconds(0.5f);  // the level is placed 0.1 s after the builder's start
   }
-  void TearDown() override {
-    HammerWorld::TearDown();
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
-  }
 
   // One gesture aimed at `target`: the press puts the hero at the hammer; the drag is
   // then made from the aim centre's new place, a full aim's length toward the target.

@@ -26,14 +26,6 @@ class SceneShots : public HammerWorld {
     HammerWorld::SetUp();
     if (!gpu_) GTEST_SKIP() << "no OpenGL context on this machine";
     vz::Screen::SetSize(540, 960);
-    vz::Sprite::ClearLoaded();  // a suite before may have cleared the resources under them
-  }
-  void TearDown() override {
-    HammerWorld::TearDown();
-    vz::Prefabs::Clear();
-    // Loaded sprites point into the resource cache without owning it.
-    vz::Sprite::ClearLoaded();
-    vz::Resources::ClearCache();
   }
 
   // What a suite stores before the scene loads reaches its components' Start.

@@ -67,22 +67,15 @@ class ScratchDir : public test_support::TempDir {
 };
 
 // The engine's clean slate, the store, the sound and the screen.
-class HammerWorld : public ::testing::Test {
+class HammerWorld : public test_support::GameFixture<64> {
  protected:
   void SetUp() override {
-    test_support::ResetGame(5, data_.path());
+    GameFixture::SetUp();
+    test_support::OpenRun(5, data_.path());
     Globals::isSoundEnable = true;
-    for (auto* e : {&InputHandler::PointerPressed, &InputHandler::PointerPressing, &InputHandler::PointerMoved,
-                    &InputHandler::PointerRemoved}) {
-      e->Clear();
-    }
-    vz::input::Reset();
     vz::input::Initialize();
     vz::Screen::SetSize(kWidth, kHeight);
     vz::audio::Initialize(true);
-    vz::audio::ClearPlayLog();
-    vz::Physics::set_gravity(Vector3(0, -9.81f, 0));
-    vz::Physics::ResetLayerCollisions();
     s.name = "VarovazuSettings";
     s.staminas = {3, 5};
     s.scaleValues = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
@@ -93,24 +86,10 @@ class HammerWorld : public ::testing::Test {
     s.maxRotSpeedValues = {720.0f};
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    ZervEvents::ClearAll();
-    vz::Tweens::Clear();
-    vz::input::Reset();
-    vz::Physics::ResetLayerCollisions();
-    vz::PlayerPrefs::Close();
+    GameFixture::TearDown();
     vz::SetLogCapture(false);
-    vz::Time::set_timeScale(1.0f);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrame);
-  }
-  void Seconds(float seconds) {
-    const float end = vz::Time::time() + seconds;
-    while (vz::Time::time() < end) vz::FrameLoop::Tick(kFrame);
-  }
   // Frames until the script has been played.
   void Play(const vz::input::Script& script) {
     vz::input::Play(script);

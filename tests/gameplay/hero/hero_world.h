@@ -18,21 +18,18 @@
 #include "platform/physics/physics.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 namespace hero_test {
 
 inline constexpr float kFloorY = -9.0f;
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-class HeroWorld : public ::testing::Test {
+class HeroWorld : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
+    GameFixture::SetUp();
     vz::Random::InitState(11);
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
-    vz::Physics::ResetLayerCollisions();
     dir_ = std::filesystem::temp_directory_path() /
            ("vz_hero_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
@@ -42,23 +39,11 @@ class HeroWorld : public ::testing::Test {
   }
   void TearDown() override {
     vz::Tweens::KillAll();
-    vz::World::Reset();
+    GameFixture::TearDown();
     vz::physics::Shutdown();
-    ZervEvents::ClearAll();
-    vz::Physics::ResetLayerCollisions();
-    vz::PlayerPrefs::Close();
     vz::SetLogCapture(false);
-    vz::Time::set_timeScale(1.0f);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
-  }
-
-  void Frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(dt);
-  }
-  void Seconds(float seconds) {
-    const float end = vz::Time::time() + seconds;
-    while (vz::Time::time() < end) vz::FrameLoop::Tick(kFrame);
   }
 
   // Call inside a BuildScope.

@@ -39,10 +39,6 @@ class HeroLook : public hero_test::HeroWorld {
     gpu_ = test_support::OpenOffscreenWindow(options);
   }
   static void TearDownTestSuite() { Window::Close(); }
-  void TearDown() override {
-    hero_test::HeroWorld::TearDown();
-    RenderSettings::Reset();
-  }
 
   void BuildStage() {
     BuildScope scope;

@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/time/time.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
@@ -29,15 +30,11 @@ struct Recorder {
   }
 };
 
-class PointerInput : public ::testing::Test {
+class PointerInput : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    World::Reset();
-    Time::Reset();
-    ZervEvents::ClearAll();
-    Globals::ResetForTests();
+    GameFixture::SetUp();
     input::Initialize();
-    input::Reset();
     {
       BuildScope scope;
       CreateGameObject("hub").AddComponent<ZervEvents>();
@@ -49,19 +46,6 @@ class PointerInput : public ::testing::Test {
     InputHandler::PointerRemoved.Add(&rec, &Recorder::Removed);
     InputHandler::PointerCancelled.Add(&rec, &Recorder::Cancelled);
     Frames(1);
-  }
-  void TearDown() override {
-    InputHandler::PointerPressed.Clear();
-    InputHandler::PointerPressing.Clear();
-    InputHandler::PointerMoved.Clear();
-    InputHandler::PointerRemoved.Clear();
-    InputHandler::PointerCancelled.Clear();
-    input::StopScripts();
-    World::Reset();
-    ZervEvents::ClearAll();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(1.0f / 60);
   }
   void Run(const input::Script& s) {
     input::Play(s);

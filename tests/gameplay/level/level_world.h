@@ -47,10 +47,11 @@ inline void RegisterBrickTemplate(vz::Vector3 scale = {1, 1, 1}) {
                          }});
 }
 
-class LevelWorld : public ::testing::Test {
+class LevelWorld : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    test_support::ResetGame(7, data_.path());
+    GameFixture::SetUp();
+    test_support::OpenRun(7, data_.path());
     RegisterBrickTemplate();
     settings.name = "LevelSettings";
     settings.assetOrders.reset();  // a new run keeps the asset's orders anew
@@ -58,23 +59,8 @@ class LevelWorld : public ::testing::Test {
     costs.name = "Level1Costs";
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
-    ZervEvents::ClearAll();
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
-    vz::PlayerPrefs::Close();
+    GameFixture::TearDown();
     vz::SetLogCapture(false);
-    vz::Time::set_timeScale(1.0f);
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(1.0f / 60);
-  }
-  // Runs frames until `seconds` of scaled time have passed.
-  void Seconds(float seconds) {
-    const float end = vz::Time::time() + seconds;
-    while (vz::Time::time() < end) vz::FrameLoop::Tick(1.0f / 60);
   }
 
   // The objects of a game scene's level build; call inside a BuildScope.

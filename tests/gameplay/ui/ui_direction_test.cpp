@@ -16,23 +16,19 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/support/game_state.h"
 
 using namespace vz;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // An orthographic camera at the origin looking along +z over a 1080 x 1920 screen: one
 // world unit is 192 pixels, and the screen centre (540, 960) is the world's x = y = 0.
 // The screen spans x in [-2.8125, 2.8125] and y in [-5, 5].
-class PointerTest : public ::testing::Test {
+class PointerTest : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
-    World::Reset();
-    Time::Reset();
-    Globals::ResetForTests();
-    ZervEvents::ClearAll();
+    GameFixture::SetUp();
     Random::InitState(7);
     Screen::SetSize(1080, 1920);
     BuildScope scope;
@@ -53,19 +49,11 @@ class PointerTest : public ::testing::Test {
     pointer_->playerTr = player_;
     pointer_->firstImageScale = 0.0f;
   }
-  void TearDown() override {
-    World::Reset();
-    ZervEvents::ClearAll();
-  }
-
   Transform& Brick(Vector3 position) {
     GameObject& go = CreateGameObject("brick");
     go.transform().set_position(position);
     pointer_->brickTrs.emplace_back(&go.transform());
     return go.transform();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(kFrame);
   }
   float Scale() const { return rect_->transform().localScale().x; }
   static bool Has(const UIdirection::BrickList& list, const Transform& tr) {

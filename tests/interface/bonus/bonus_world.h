@@ -33,7 +33,6 @@ class BonusWorld : public interface_test::SceneTest {
 
   void SetUp() override {
     SceneTest::SetUp();
-    vz::RenderSettings::Reset();
     vz::SetLogCapture(true);
     vz::TakeCapturedLog();
     bonus.backgroundImage.path = "Bonus Levels/Sprites/Rocket Background";
@@ -44,8 +43,6 @@ class BonusWorld : public interface_test::SceneTest {
   void TearDown() override {
     SceneTest::TearDown();
     vz::SetLogCapture(false);
-    vz::SceneManager::ClearRegistry();
-    vz::RenderSettings::Reset();
   }
 
   // A fresh level, started by the start tap.

@@ -25,10 +25,6 @@ class FPSDisplayTest : public interface_test::SceneTest {
     display_ = &go.AddComponent<FPSDisplay>();
     display_->fpsText = &go.AddComponent<Text>();
   }
-  void TearDown() override {
-    Time::set_timeScale(1.0f);
-    SceneTest::TearDown();
-  }
   // One frame of exactly `seconds` of real time (a power-of-two fraction, so the sums
   // stay exact).
   void Frame(float seconds) { FrameLoop::Tick(seconds); }
@@ -119,7 +115,6 @@ class ScreenshotTest : public interface_test::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    services::ScreenCapture::Reset();
     services::ScreenCapture::SetWriter([this](const std::string& path) { return written_.push_back(path), true; });
     Screen::SetSize(1080, 1920);
   }

@@ -29,14 +29,8 @@ class MapSceneTest : public interface_test::SceneTest {
 
   void SetUp() override {
     SceneTest::SetUp();
-    vz::RenderSettings::Reset();
     vz::Screen::SetSize(540, 960);
     vz::SceneManager::Register(kScene, "Game", [this] { BuildScene(); });
-  }
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::SceneManager::ClearRegistry();
-    vz::RenderSettings::Reset();
   }
 
   void BuildScene() {

@@ -36,16 +36,10 @@ class MapWorld : public interface_test::SceneTest {
 
   void SetUp() override {
     SceneTest::SetUp();
-    vz::RenderSettings::Reset();
     for (auto* m : {&upLocked, &bottomLocked, &upUnlock, &bottomUnlock, &upOpen, &bottomOpen}) {
       *m = std::make_shared<vz::Material>();
     }
     vz::SceneManager::Register(kScene, "Game", [this] { BuildScene(); });
-  }
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::SceneManager::ClearRegistry();
-    vz::RenderSettings::Reset();
   }
 
   // Loads the scene with the stored count of levels won and runs its first frame.

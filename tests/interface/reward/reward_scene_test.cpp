@@ -44,10 +44,6 @@ class RewardScene : public interface_test::SceneTest {
     Frames(1);
     gm->failPanel->SetActive(true);
   }
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::RenderSettings::Reset();
-  }
 
   void Open() {
     gm->leaderboardactivate();

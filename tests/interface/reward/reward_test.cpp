@@ -27,11 +27,6 @@ const vz::Vector3 kWalletIcon{540.0f, 1800.0f, 0.0f};  // 1200 units: 0.4 s of f
 
 class RewardTest : public interface_test::SceneTest {
  protected:
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::RenderSettings::Reset();
-  }
-
   // The reward screen after a level of `bricks` knocked off, with `stored` points.
   MenuManager& Open(int bricks, int stored, std::vector<int> factors = {1, 2, 3, 4, 5}) {
     Globals::activatedBrickCount = bricks;

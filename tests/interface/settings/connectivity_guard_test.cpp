@@ -27,12 +27,10 @@ class GuardTest : public interface_test::SceneTest {
     SetLogCapture(true);
     TakeCapturedLog();
     Haptics::set_useDevices(false);
-    Haptics::ClearRecord();
   }
   void TearDown() override {
     Reachability::SetOverride(std::nullopt);
     SetLogCapture(false);
-    Time::set_timeScale(1.0f);
     SceneTest::TearDown();
   }
   static void Online(bool on) {

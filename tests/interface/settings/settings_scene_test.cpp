@@ -37,13 +37,9 @@ class SettingsSceneTest : public interface_test::SceneTest {
     TakeCapturedLog();
   }
   void TearDown() override {
-    InputHandler::PointerPressed.Clear();
-    InputHandler::PointerRemoved.Clear();
     services::Reachability::SetOverride(std::nullopt);
     services::Url::SetOpenerForTests(nullptr);
     SetLogCapture(false);
-    Time::set_timeScale(1.0f);
-    AudioListener::set_volume(1.0f);
     SceneTest::TearDown();
   }
   void Build() {

@@ -21,7 +21,6 @@ class VibrationSwitchTest : public interface_test::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     Haptics::set_useDevices(false);
-    Haptics::ClearRecord();
   }
   // The hub clears its events when it is created, so the count is subscribed after it.
   VibrationController& Build() {
@@ -95,11 +94,6 @@ class VibButtonTest : public interface_test::SceneTest {
     sw.gameObject().AddComponent<Image>();
     sw.gameObject().AddComponent<VibButton>();
     switch_ = &sw.gameObject();
-  }
-  void TearDown() override {
-    InputHandler::PointerPressed.Clear();
-    InputHandler::PointerRemoved.Clear();
-    SceneTest::TearDown();
   }
   void Listen() {
     Frames(1);

@@ -47,7 +47,6 @@ class StaminaWorld : public interface_test::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     vz::audio::Initialize(true);
-    vz::audio::ClearPlayLog();
     vz::SetLogCapture(true);
     vz::TakeCapturedLog();
     Globals::isSoundEnable = true;

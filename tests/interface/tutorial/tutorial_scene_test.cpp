@@ -20,10 +20,6 @@ class TutorialScenePartTest : public interface_test::SceneTest {
     vz::SceneManager::LoadSceneNow(1);
     Frames(2);
   }
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::SceneManager::ClearRegistry();
-  }
 
   static vz::Vector2 Centre(const vz::GameObject& go) {
     vz::Vector3 corners[4];

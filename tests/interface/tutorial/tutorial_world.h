@@ -21,10 +21,6 @@ class TutorialWorld : public interface_test::SceneTest {
     SceneTest::SetUp();
     vz::SceneManager::Register(kScene, "Game", [this] { BuildScene(); });
   }
-  void TearDown() override {
-    SceneTest::TearDown();
-    vz::SceneManager::ClearRegistry();
-  }
 
   // Loads the scene and runs its start steps and the tutorial's one-frame wait.
   void Load() {

@@ -80,9 +80,7 @@ class UpgradeTest : public interface_test::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     vz::audio::Initialize(true);
-    vz::audio::ClearPlayLog();
     vz::Haptics::set_useDevices(false);
-    vz::Haptics::ClearRecord();
     vz::SetLogCapture(true);
     (void)vz::TakeCapturedLog();
     Globals::isSoundEnable = true;

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -27,12 +28,10 @@ using vz::ads::Reward;
 const std::string kKey(86, 'k');
 
 // A fresh service with short, fixed waits; every handler records what it heard.
-class AdServiceTest : public ::testing::Test {
+class AdServiceTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
-    AdService::ResetForTests();
+    EngineFixture::SetUp();
     vz::SetLogCapture(true);
     options.fillRate = 1;
     options.initializeSeconds = 0.1f;
@@ -49,9 +48,7 @@ class AdServiceTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    vz::World::Reset();
-    AdService::ResetForTests();
-    vz::Time::Reset();
+    EngineFixture::TearDown();
     vz::SetLogCapture(false);
   }
 
@@ -76,10 +73,8 @@ class AdServiceTest : public ::testing::Test {
     Seconds(0.2f);
     ASSERT_TRUE(AdService::IsInitialized());
   }
-  void Frame() { vz::FrameLoop::Tick(1.0f / 60); }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) Frame();
-  }
+  // The service's waits are counted in whole frames of real time here.
+  static void Seconds(float s) { RealSeconds(s); }
   // Loads one advertisement of the unit and waits for it.
   void Ready(const std::string& id, bool rewarded) {
     rewarded ? AdService::LoadRewardedAd(id) : AdService::LoadInterstitial(id);

@@ -5,14 +5,14 @@
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "tests/platform/core/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
 namespace {
 
 // An arm under a body; clips turn the arm about z.
-class Animators : public EngineTest {
+class Animators : public test_support::EngineTest {
  protected:
   Animator* animator = nullptr;
   Transform* arm = nullptr;
@@ -30,7 +30,7 @@ class Animators : public EngineTest {
   }
 
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     BuildScope scope;
     GameObject& body = CreateGameObject("body");
     GameObject& armObject = CreateGameObject("arm", &body.transform());

@@ -5,21 +5,21 @@
 #include "platform/anim/rig.h"
 #include "platform/anim/two_bone_ik_constraint.h"
 #include "platform/core/game_object.h"
-#include "tests/platform/core/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
 namespace {
 
 // A shoulder at the origin, a 1 m upper arm and a 1 m forearm along x, with a target.
-class Rigs : public EngineTest {
+class Rigs : public test_support::EngineTest {
  protected:
   Rig* rig = nullptr;
   TwoBoneIKConstraint* ik = nullptr;
   Transform *shoulder = nullptr, *elbow = nullptr, *hand = nullptr, *target = nullptr, *hint = nullptr;
 
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     BuildScope scope;
     GameObject& hero = CreateGameObject("hero");
     shoulder = &CreateGameObject("shoulder", &hero.transform()).transform();

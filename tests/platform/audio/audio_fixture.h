@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/time/time.h"
+#include "tests/support/engine_fixture.h"
 
 namespace vz::audio_test {
 
@@ -29,31 +30,21 @@ inline std::unique_ptr<AudioClip> SineClip(const char* name, float seconds, floa
 }
 
 // A clean world and a freshly opened backend, silent unless a test opens the device.
-class AudioTest : public ::testing::Test {
+class AudioTest : public test_support::EngineTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
   void SetUp() override {
     // The mixer's path without the machine's speakers, whatever the runner's environment.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    World::Reset();
-    Time::Reset();
+    EngineFixture::SetUp();
     audio::Initialize(true);
-    audio::ClearPlayLog();
-    AudioListener::set_volume(1.0f);
     SetLogCapture(true);
   }
   void TearDown() override {
     SetLogCapture(false);
-    World::Reset();
-    audio::Shutdown();
-    AudioListener::set_volume(1.0f);
-    Time::Reset();
+    EngineFixture::TearDown();
   }
   AudioSource& MakeSource(const char* name = "speaker") {
     return CreateGameObject(name, nullptr).AddComponent<AudioSource>();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(kFrame);
   }
 };
 

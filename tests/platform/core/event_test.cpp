@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
@@ -26,10 +26,10 @@ struct Listener : Component {
   }
 };
 
-class Events : public EngineTest {
+class Events : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     g_calls.clear();
   }
   Listener& Make(const std::string& id) {

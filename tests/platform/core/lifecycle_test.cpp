@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
@@ -41,10 +41,10 @@ int Index(const std::string& entry) {
   return -1;
 }
 
-class Lifecycle : public EngineTest {
+class Lifecycle : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     g_log.clear();
   }
 };

@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "engine_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/time/routine.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
@@ -34,7 +34,7 @@ struct Timer : Component {
   void Fire() { invokedAtFrame = Time::frameCount(); }
 };
 
-class Routines : public EngineTest {
+class Routines : public test_support::EngineTest {
  protected:
   Timer& MakeTimer() {
     GameObject& go = CreateGameObject("timer");

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
@@ -14,7 +14,7 @@ struct StepCounter : Component {
   void FixedUpdate() override { ++steps; }
 };
 
-class Clock : public EngineTest {
+class Clock : public test_support::EngineTest {
  protected:
   StepCounter& Counter() {
     BuildScope scope;

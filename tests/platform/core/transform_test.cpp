@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
 #include "platform/core/game_object.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace vz;
 
@@ -11,7 +11,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
   EXPECT_NEAR(a.z, b.z, tol);
 }
 
-class Transforms : public EngineTest {};
+class Transforms : public test_support::EngineTest {};
 
 TEST_F(Transforms, ChildWorldPoseComposesParentPositionRotationAndScale) {
   GameObject& parent = CreateGameObject("parent");

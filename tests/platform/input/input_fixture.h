@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/time/time.h"
+#include "tests/support/engine_fixture.h"
 
 #include <ostream>
 
@@ -37,20 +38,12 @@ inline void ExpectPointer(const PointerFrame& actual, const PointerFrame& expect
   EXPECT_EQ(actual.delta, expected.delta);
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    World::Reset();
-    Time::Reset();
-    input::Reset();
+    EngineFixture::SetUp();
     input::Initialize();
   }
-  void TearDown() override {
-    input::Reset();
-    World::Reset();
-    Time::Reset();
-  }
-  void Frame() { FrameLoop::Tick(1.0f / 60.0f); }
 };
 
 }  // namespace vz::input_test

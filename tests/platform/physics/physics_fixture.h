@@ -16,30 +16,17 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/time/time.h"
+#include "tests/support/engine_fixture.h"
 
 namespace vz::test {
 
-class PhysicsTest : public ::testing::Test {
+// Frames of one fixed step each.
+class PhysicsTest : public test_support::EngineFixture<50> {
  protected:
-  static constexpr float kStep = 0.02f;
+  static constexpr float kStep = kFrame;
 
-  void SetUp() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    Time::Reset();
-    Physics::set_gravity(Vector3(0, -9.81f, 0));
-    Physics::ResetLayerCollisions();
-  }
-  void TearDown() override {
-    World::Reset();
-    Time::Reset();
-    Physics::ResetLayerCollisions();
-  }
-
-  // One frame of exactly one fixed step.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(kStep);
-  }
+  // Frames of exactly one fixed step.
+  static void Steps(int n) { Frames(n); }
 
   static GameObject& Make(const std::string& name, const Vector3& position, Transform* parent = nullptr) {
     GameObject& go = CreateGameObject(name, parent);

@@ -6,17 +6,17 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "tests/support/engine_fixture.h"
 
 namespace vz {
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    World::Reset();
+    EngineFixture::SetUp();
     Screen::SetSize(540, 960);
   }
-  void TearDown() override { World::Reset(); }
 
   Camera& MakeCamera(const Vector3& position, const Vector3& euler, std::string tag = "Untagged") {
     GameObject& go = CreateGameObject("Camera");

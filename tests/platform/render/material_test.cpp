@@ -12,25 +12,24 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/resources.h"
+#include "tests/support/engine_fixture.h"
 
 namespace vz {
 namespace {
 
-class MaterialAssetTest : public ::testing::Test {
+class MaterialAssetTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineFixture::SetUp();
     previous_ = paths::AssetsDir();
     dir_ = std::filesystem::temp_directory_path() / ("vz_material_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "Materials");
     paths::SetAssetsDir(dir_);
-    Material::ClearLoaded();
-    Resources::ClearCache();
     SetLogCapture(true);
   }
   void TearDown() override {
     SetLogCapture(false);
-    Material::ClearLoaded();
-    Resources::ClearCache();
+    EngineFixture::TearDown();
     paths::SetAssetsDir(previous_);
     std::filesystem::remove_all(dir_);
   }
@@ -76,11 +75,7 @@ TEST_F(MaterialAssetTest, MissingOrMalformedAssetsAnswerNullAndSayWhich) {
   EXPECT_NE(log.find("Materials/Nowhere"), std::string::npos) << log;
 }
 
-class MaterialSharingTest : public ::testing::Test {
- protected:
-  void SetUp() override { World::Reset(); }
-  void TearDown() override { World::Reset(); }
-};
+class MaterialSharingTest : public test_support::EngineTest {};
 
 TEST_F(MaterialSharingTest, OwnCopiesLeaveTheSharedMaterialAlone) {
   auto shared = std::make_shared<Material>(Color(1, 0, 0));

@@ -17,6 +17,7 @@
 #include "platform/storage/texture.h"
 #include "platform/time/time.h"
 #include "platform/window/window.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/offscreen_window.h"
 
 // The last frame, addressed in screen pixels with the origin at the lower left.
@@ -44,28 +45,12 @@ inline vz::Color32 Bytes(const vz::Color& c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test_support::EngineTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
   static void SetUpTestSuite() { gpu_ = test_support::OpenOffscreenWindow(); }
   static void TearDownTestSuite() { vz::Window::Close(); }
 
-  void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
-    vz::RenderSettings::Reset();
-  }
-  void TearDown() override {
-    vz::World::Reset();
-    vz::Time::Reset();
-    vz::RenderSettings::Reset();
-  }
-
   static bool gpu() { return gpu_; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(kFrame);
-  }
   Picture Capture() {
     Picture p;
     EXPECT_TRUE(vz::Renderer::ReadPixels(p.rgba, p.width, p.height));

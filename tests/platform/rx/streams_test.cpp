@@ -14,26 +14,13 @@
 #include "platform/rx/contact_streams.h"
 #include "platform/rx/frame_streams.h"
 #include "platform/time/time.h"
+#include "tests/support/engine_fixture.h"
 
 namespace vz::rx {
 namespace {
 
-class StreamsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    World::Reset();
-    SceneManager::ClearRegistry();
-    Time::Reset();
-    Physics::ResetLayerCollisions();
-  }
-  void TearDown() override {
-    World::Reset();
-    Time::Reset();
-  }
-  void Frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) FrameLoop::Tick(dt);
-  }
-};
+// Frames of one fixed step each, unless a test says otherwise.
+class StreamsTest : public test_support::EngineFixture<50> {};
 
 // Listens to its own object's contacts through the streams, the way game components do.
 class ContactWatcher : public Component {

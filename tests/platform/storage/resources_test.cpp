@@ -201,15 +201,24 @@ TEST_F(ResourcesTest, AMissingOrBrokenTextureIsALoggedNull) {
     return good.substr(0, afterHeader) + std::string(4, '\0') + type + std::string(4, '\0') + good.substr(afterHeader);
   };
   WriteFile(assets_ / "Pictures/chunk.png", withChunk("SeCr"));
+  // A data chunk that claims a gigabyte in a file of a few dozen bytes.
+  WriteFile(assets_ / "Pictures/long chunk.png", good.substr(0, afterHeader) + std::string("\x40\0\0\0IDAT", 8) +
+                                                     good.substr(afterHeader + 8));
+  // A header that declares 10000 x 10000 pixels: a few bytes that would decode to 400 MB.
+  std::string huge = good;
+  huge.replace(16, 8, std::string("\0\0\x27\x10\0\0\x27\x10", 8));
+  WriteFile(assets_ / "Pictures/huge.png", huge);
   WriteFile(assets_ / "Pictures/short chunk.png", withChunk(std::string("Se\0r", 4)));
   const struct {
     const char* path;
     const char* fault;
   } cases[] = {
       {"Pictures/absent", "missing"},
-      {"Pictures/broken", "not a readable picture (unknown image type)"},
+      {"Pictures/broken", "not a readable picture (not a PNG file)"},
       {"Pictures/chunk", "not a readable picture (an unknown critical PNG chunk)"},
       {"Pictures/short chunk", "not a readable picture (an unknown critical PNG chunk)"},
+      {"Pictures/long chunk", "not a readable picture (a chunk claims more than the file holds)"},
+      {"Pictures/huge", "not a readable picture (too large (10000 x 10000 pixels))"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

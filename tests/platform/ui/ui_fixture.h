@@ -13,16 +13,21 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/engine_fixture.h"
 
-class UiTest : public ::testing::Test {
+class UiTest : public test_support::EngineTest {
  protected:
-  void SetUp() override { Clean(); }
-  void TearDown() override { Clean(); }
-  static void Clean() {
-    vz::World::Reset();
-    vz::Time::Reset();
+  void SetUp() override {
+    EngineFixture::SetUp();
+    WithoutWindow();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    WithoutWindow();
+  }
+  // No window: a 540 x 960 screen and no pointer source.
+  static void WithoutWindow() {
     vz::Screen::SetSize(540, 960);
-    vz::EventSystem::Reset();
     vz::EventSystem::SetPointerSource(nullptr);
   }
 

@@ -22,6 +22,7 @@
 #include "services/ads/ObrixAds.h"
 #include "services/gameops/RemoteConfig.h"
 #include "tests/services/recording_proxy.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/services/test_support.h"
 
 namespace ads_test {
@@ -30,13 +31,10 @@ using services_test::RecordingProxy;
 
 inline const std::string kKey(86, 'k');
 
-class AdsRun : public ::testing::Test {
+class AdsRun : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
-    vz::Resources::ClearCache();
-    vz::ads::AdService::ResetForTests();
+    EngineFixture::SetUp();
     vz::paths::SetDataDir(data_.path());
     vz::PlayerPrefs::Open(data_ / "prefs.sqlite");
     Obrix::GameOps::RemoteConfig::_loaded.clear();
@@ -54,11 +52,7 @@ class AdsRun : public ::testing::Test {
     rewardedImpression.eventType = "rewarded_impression";
   }
   void TearDown() override {
-    vz::World::Reset();  // the units' routines run on the manager: gone before the units
-    vz::ads::AdService::ResetForTests();
-    vz::Resources::ClearCache();
-    vz::PlayerPrefs::Close();
-    vz::Time::Reset();
+    EngineFixture::TearDown();  // the units' routines run on the manager: it goes before the units
     Obrix::GameOps::RemoteConfig::_loaded.clear();
     vz::SetLogCapture(false);
   }
@@ -85,10 +79,8 @@ class AdsRun : public ::testing::Test {
     vz::ads::AdService::Configure(options);
   }
 
-  void Frame() { vz::FrameLoop::Tick(1.0f / 60); }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) Frame();
-  }
+  // The advertising waits are counted in whole frames of real time here.
+  static void Seconds(float s) { RealSeconds(s); }
   // Taps the close button of whatever the service put on screen, once it is there.
   bool CloseWhenPossible(float limitSeconds = 5) {
     for (int i = 0; i < static_cast<int>(limitSeconds * 60); ++i) {

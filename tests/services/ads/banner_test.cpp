@@ -26,7 +26,6 @@ class BannerTest : public ads_test::AdsRun {
   }
   void TearDown() override {
     AdsRun::TearDown();
-    vz::SceneManager::ClearRegistry();
     BannerGameObject::_instance = nullptr;
   }
   BannerGameObject& AddBannerObject(bool persist) {

@@ -28,10 +28,6 @@ class InterstitialRun : public AdsRun {
     unit.settings = &settings;
     unit.now = [this] { return At(vz::Time::realtimeSinceStartup()); };
   }
-  void TearDown() override {
-    AdsRun::TearDown();
-    vz::SceneManager::ClearRegistry();
-  }
 
   Clock::time_point At(double seconds) const {
     return t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));

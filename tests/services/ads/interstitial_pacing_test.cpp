@@ -14,7 +14,6 @@ class InterstitialPacingTest : public ads_test::InterstitialRun {
  protected:
   void TearDown() override {
     InterstitialRun::TearDown();
-    vz::services::RemoteConfigService::ResetForTests();
     vz::services::RemoteConfigService::SetUrl("");
   }
   // The remote configuration service holds these remote keys, fetched and activated.

@@ -17,10 +17,13 @@ class GateTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
+    PrepareServices();
     vz::SceneManager::Register(0, "Startup", [this] { BuildGate(); });
     vz::SceneManager::Register(1, "Game", [this] { ++gameLoads; });
     vz::SceneManager::LoadSceneNow(0);
   }
+  // What the services hold when the start-up scene loads, on the freshly reset engine.
+  virtual void PrepareServices() {}
   // Without a remote configuration asset the gate treats remote configuration as
   // completed at its start step.
   void BuildGate() {
@@ -68,23 +71,18 @@ TEST_F(GateTest, WhenTheClipEndsFirstTheGateWaitsForRemoteConfig) {
 // of remote keys, and an advertising service that accepts the key.
 class GateWithRemoteConfigTest : public GateTest {
  protected:
-  void SetUp() override {
+  void PrepareServices() override {
     using vz::services::RemoteConfigService;
     services_test::WriteFile(sources_ / "config.json", R"({"G_a": 5})");
-    RemoteConfigService::ResetForTests();
     RemoteConfigService::SetUrl(services_test::FileUrl(sources_ / "config.json"));
-    vz::ads::AdService::ResetForTests();
     vz::ads::AdServiceOptions options;
     options.initializeSeconds = 0.05f;
     vz::ads::AdService::Configure(options);
     vz::ads::AdService::SetSdkKey(std::string(86, 'k'));
     remoteConfig = &config_;
-    GateTest::SetUp();
   }
   void TearDown() override {
     GateTest::TearDown();
-    vz::ads::AdService::ResetForTests();
-    vz::services::RemoteConfigService::ResetForTests();
     vz::services::RemoteConfigService::SetUrl("");
   }
   Obrix::GameOps::RemoteConfig config_;
@@ -122,7 +120,7 @@ TEST(VideoPlayerTest, ReportsTheEndOnceOrAtEveryLoop) {
     int ends = 0;
     player.loopPointReached.Add(nullptr, vz::OperationKey{}, [&](vz::VideoPlayer*) { ++ends; });
     player.Play();
-    for (int i = 0; i < 100; ++i) vz::FrameLoop::Tick(1.0f / 60);  // 1.67 s
+    test_support::clock::Frames(100, 1.0f / 60);  // 1.67 s
     EXPECT_EQ(ends, c.expectedEnds) << (c.looping ? "looping" : "once");
     EXPECT_EQ(player.isPlaying(), c.looping);
   }

@@ -18,33 +18,21 @@
 #include "platform/services/product_analytics.h"
 #include "platform/services/social_service.h"
 #include "platform/time/time.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
-    vz::World::Reset();
-    vz::Time::Reset();
-    vz::SceneManager::ClearRegistry();
+    EngineFixture::SetUp();
     vz::paths::SetDataDir(data_.path());
     vz::main_thread::RunPending();
-    ResetServices();
     vz::SetLogCapture(true);
   }
   void TearDown() override {
-    vz::World::Reset();
-    vz::SceneManager::ClearRegistry();
+    EngineFixture::TearDown();
     vz::main_thread::RunPending();
-    ResetServices();
     vz::SetLogCapture(false);
-  }
-  static void ResetServices() {
-    vz::services::AttributionService::ResetForTests();
-    vz::services::SocialService::ResetForTests();
-    vz::services::ProductAnalytics::ResetForTests();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) vz::FrameLoop::Tick(1.0f / 60);
   }
   std::string Events() const { return ReadText(data_.path() / "events.jsonl"); }
 

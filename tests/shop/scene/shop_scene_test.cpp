@@ -28,6 +28,7 @@
 #include "shop/items/ShopButton_Info.h"
 #include "shop/store/ModelSelector.h"
 #include "tests/e2e/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/scenario.h"
 
@@ -43,12 +44,6 @@ class ShopSceneTest : public GameTest {
     Frames(3);
     shop = vz::FindObjectOfType<ShopButtonController>();
     ASSERT_NE(shop, nullptr);
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
-    vz::Sprite::ClearLoaded();
   }
   void Open() {
     shop->shopButtonGO->GetComponent<vz::Button>()->Press();
@@ -175,15 +170,10 @@ TEST_F(ShopSceneTest, EveryCardHasAPlacementThatCountsForItsItem) {
 // The shop as a player uses it, with pointer clicks. Its pictures are written to
 // VZ_SHOT_DIR to look at: the open shop over the game, and the game again once the colour
 // just unlocked is worn.
-class ScenarioShop : public ::testing::Test {
+class ScenarioShop : public test_support::EngineTest {
  protected:
   static void SetUpTestSuite() { gpu_ = test_support::OpenOffscreenWindow(); }
   static void TearDownTestSuite() { vz::Window::Close(); }
-  void TearDown() override {
-    vz::Prefabs::Clear();
-    vz::Resources::ClearCache();
-    vz::Sprite::ClearLoaded();
-  }
   using Test = bool (*)(int r, int g, int b);
   // Writes the picture under `name`; then counts its pixels that pass `test`, within
   // `box` pixels of the screen point `around` when it is given.
