@@ -6,10 +6,10 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
-#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "scenes/parts/layout.h"
+#include "scenes/parts/shape_kit.h"
 
 namespace scenes {
 namespace {
@@ -21,13 +21,13 @@ constexpr int kPlatformLayer = game_layers::kPlatform;
 constexpr int kHeroLayer = game_layers::kHero;
 constexpr int kHammerLayer = game_layers::kHammer;
 
-// Something to look at, with nothing to touch.
+// Something to look at, with nothing to touch; without a material, nothing to see either
+// (a wall's body). The environment's roots stand at the origin: a local place is a world one.
 vz::GameObject& Decor(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
                       const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
-  vz::GameObject& go = vz::CreateGameObject(name, parent);
-  go.transform().set_position(centre);
+  if (material) return shape::Part(name, *parent, vz::PrimitiveType::Cube, centre, size, material).gameObject();
+  vz::GameObject& go = shape::Node(name, *parent, centre);
   go.transform().set_localScale(size);
-  if (material) go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(vz::PrimitiveType::Cube), material);
   return go;
 }
 
@@ -38,7 +38,7 @@ vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Ve
   return go;
 }
 
-std::shared_ptr<vz::Material> Lit(vz::Color c) { return std::make_shared<vz::Material>(c, vz::ShaderKind::Lit); }
+using shape::Lit;
 
 // Every surface a hammer can come to rest on is tagged "Ground", so that its dust stops.
 void BuildFloor(vz::Transform* root) {

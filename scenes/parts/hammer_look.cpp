@@ -5,33 +5,23 @@
 #include "platform/core/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
-#include "scenes/parts/materials.h"
+#include "scenes/parts/shape_kit.h"
 
 namespace scenes::hammer {
 namespace {
 
+using shape::Lit;
+using shape::Part;
+using vz::Color;
 using vz::Vector3;
 
-constexpr auto Lit = LitMaterial;
-
 struct Materials {
-  std::shared_ptr<vz::Material> wood = Lit("Hammer Wood", 0.55f, 0.33f, 0.16f);
-  std::shared_ptr<vz::Material> grip = Lit("Hammer Grip", 0.2f, 0.2f, 0.24f);
-  std::shared_ptr<vz::Material> steel = Lit("Hammer Steel", 0.62f, 0.67f, 0.74f);
-  std::shared_ptr<vz::Material> gold = Lit("Hammer Gold", 0.95f, 0.74f, 0.2f);
-  std::shared_ptr<vz::Material> iron = Lit("Hammer Iron", 0.25f, 0.26f, 0.3f);
+  std::shared_ptr<vz::Material> wood = Lit("Hammer Wood", kWood);
+  std::shared_ptr<vz::Material> grip = Lit("Hammer Grip", Color(0.2f, 0.2f, 0.24f));
+  std::shared_ptr<vz::Material> steel = Lit("Hammer Steel", kSteel);
+  std::shared_ptr<vz::Material> gold = Lit("Hammer Gold", Color(0.95f, 0.74f, 0.2f));
+  std::shared_ptr<vz::Material> iron = Lit("Hammer Iron", Color(0.25f, 0.26f, 0.3f));
 };
-
-vz::GameObject& Piece(vz::Transform& parent, const char* name, vz::PrimitiveType shape, const Vector3& at,
-                      const Vector3& euler, const Vector3& scale, const std::shared_ptr<vz::Material>& material) {
-  vz::GameObject& go = vz::CreateGameObject(name, &parent);
-  go.transform().set_localPosition(at);
-  go.transform().set_localEulerAngles(euler);
-  go.transform().set_localScale(scale);
-  go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(shape), material);
-  return go;
-}
 
 vz::GameObject& Group(vz::Transform& parent, const char* name) {
   vz::GameObject& go = vz::CreateGameObject(name, &parent);
@@ -49,29 +39,29 @@ ModelParts DressHammer(vz::Transform& model, const Paint& paint) {
   const auto& grip = paint.grip ? paint.grip : m.grip;
   const auto& steel = paint.steel ? paint.steel : m.steel;
   // The cylinder stands along y: turned 90 degrees about x it lies along z.
-  Piece(model, "Handle", P::Cylinder, {0, 0, h * 0.5f}, {90, 0, 0}, {0.13f, h * 0.5f, 0.13f}, wood);
-  Piece(model, "Handle Wrap", P::Cylinder, {0, 0, 0.05f}, {90, 0, 0}, {0.17f, 0.16f, 0.17f}, grip);
-  Piece(model, "Head", P::Cube, {0, 0, h}, {0, 0, 0}, {0.95f, 0.46f, 0.46f}, steel);
-  Piece(model, "Face.R", P::Cylinder, {0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, steel);
-  Piece(model, "Face.L", P::Cylinder, {-0.5f, 0, h}, {0, 0, 90}, {0.52f, 0.06f, 0.52f}, steel);
+  Part("Handle", model, P::Cylinder, {0, 0, h * 0.5f}, {0.13f, h * 0.5f, 0.13f}, wood, {90, 0, 0});
+  Part("Handle Wrap", model, P::Cylinder, {0, 0, 0.05f}, {0.17f, 0.16f, 0.17f}, grip, {90, 0, 0});
+  Part("Head", model, P::Cube, {0, 0, h}, {0.95f, 0.46f, 0.46f}, steel);
+  Part("Face.R", model, P::Cylinder, {0.5f, 0, h}, {0.52f, 0.06f, 0.52f}, steel, {0, 0, 90});
+  Part("Face.L", model, P::Cylinder, {-0.5f, 0, h}, {0.52f, 0.06f, 0.52f}, steel, {0, 0, 90});
 
   ModelParts parts;
   vz::GameObject& caps = Group(model, "hummer2");
-  Piece(caps.transform(), "Cap.R", P::Cylinder, {0.56f, 0, h}, {0, 0, 90}, {0.58f, 0.05f, 0.58f}, m.gold);
-  Piece(caps.transform(), "Cap.L", P::Cylinder, {-0.56f, 0, h}, {0, 0, 90}, {0.58f, 0.05f, 0.58f}, m.gold);
-  Piece(caps.transform(), "Pommel", P::Sphere, {0, 0, -0.08f}, {0, 0, 0}, {0.24f, 0.24f, 0.24f}, m.gold);
+  Part("Cap.R", caps.transform(), P::Cylinder, {0.56f, 0, h}, {0.58f, 0.05f, 0.58f}, m.gold, {0, 0, 90});
+  Part("Cap.L", caps.transform(), P::Cylinder, {-0.56f, 0, h}, {0.58f, 0.05f, 0.58f}, m.gold, {0, 0, 90});
+  Part("Pommel", caps.transform(), P::Sphere, {0, 0, -0.08f}, {0.24f, 0.24f, 0.24f}, m.gold);
   parts.hummer2 = &caps;
 
   vz::GameObject& bands = Group(model, "iron");
   for (float x : {-0.3f, 0.0f, 0.3f}) {
-    Piece(bands.transform(), "Band", P::Cube, {x, 0, h}, {0, 0, 0}, {0.07f, 0.52f, 0.52f}, m.iron);
+    Part("Band", bands.transform(), P::Cube, {x, 0, h}, {0.07f, 0.52f, 0.52f}, m.iron);
   }
   parts.iron = &bands;
 
   vz::GameObject& spikes = Group(model, "x");
   for (float y : {-1.0f, 1.0f}) {
     for (float x : {-0.25f, 0.25f}) {
-      Piece(spikes.transform(), "Spike", P::Cube, {x, y * 0.27f, h}, {45, 0, 45}, {0.14f, 0.14f, 0.14f}, m.iron);
+      Part("Spike", spikes.transform(), P::Cube, {x, y * 0.27f, h}, {0.14f, 0.14f, 0.14f}, m.iron, {45, 0, 45});
     }
   }
   parts.x = &spikes;

@@ -5,6 +5,8 @@
 // Also the aim arrow's mesh and the explosion's glow.
 #include <memory>
 
+#include "platform/math/color.h"
+
 namespace vz {
 class GameObject;
 class Material;
@@ -13,6 +15,11 @@ class Transform;
 }  // namespace vz
 
 namespace scenes::hammer {
+
+// The plain model's wood and steel, which the walker's small hammer on the level map wears
+// too.
+inline constexpr vz::Color kWood{0.55f, 0.33f, 0.16f};
+inline constexpr vz::Color kSteel{0.62f, 0.67f, 0.74f};
 
 // Along the handle, from the grip to the head's centre.
 inline constexpr float kHeadDistance = 1.05f;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/object.h"
+#include "platform/math/color.h"
 
 namespace vz {
 class GameObject;
@@ -15,6 +16,14 @@ class Transform;
 }  // namespace vz
 
 namespace scenes::hero {
+
+// The hero's colours that his small copy on the level map wears too.
+inline constexpr vz::Color kSkin{0.98f, 0.58f, 0.18f};
+inline constexpr vz::Color kTummy{1.0f, 0.84f, 0.55f};
+inline constexpr vz::Color kShorts{0.16f, 0.25f, 0.55f};
+inline constexpr vz::Color kGloves{0.96f, 0.96f, 0.96f};
+inline constexpr vz::Color kShoes{0.78f, 0.14f, 0.12f};
+inline constexpr vz::Color kEyeWhite{1.0f, 1.0f, 1.0f};
 
 struct HeroLook {
   std::shared_ptr<vz::Material> skin, tummy, shorts, gloves, shoes, eyeWhite, pupil, mouth, cheek, antenna;

@@ -24,12 +24,13 @@
 #include "platform/storage/resources.h"
 #include "scenes/parts/environment.h"
 #include "scenes/parts/layout.h"
+#include "scenes/parts/shape_kit.h"
 
 namespace scenes {
 namespace {
 
 vz::Prefab BrickTemplate() {
-  auto material = std::make_shared<vz::Material>(vz::Color::White());
+  auto material = shape::Lit(vz::Color::White());
   return vz::Prefab{"Brick", [material](vz::Transform* parent) -> vz::GameObject& {
                       vz::GameObject& brick = vz::CreateGameObject("Brick", parent);
                       brick.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(vz::PrimitiveType::Cube), material);

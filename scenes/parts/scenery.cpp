@@ -1,32 +1,26 @@
 #include "scenes/parts/scenery.h"
 
-#include <memory>
-
 #include "platform/core/game_object.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
 #include "scenes/parts/layout.h"
+#include "scenes/parts/shape_kit.h"
 
 namespace scenes {
 namespace {
 
 using vz::Color;
+using vz::PrimitiveType;
 using vz::Vector3;
-using Material = std::shared_ptr<vz::Material>;
-
-Material Lit(int r, int g, int b) { return std::make_shared<vz::Material>(Color::FromBytes(r, g, b), vz::ShaderKind::Lit); }
-
-void Shape(vz::Transform& parent, vz::PrimitiveType type, const Vector3& at, const Vector3& size, const Material& m) {
-  vz::GameObject& go = vz::CreateGameObject("Part", &parent);
-  go.transform().set_position(at);
-  go.transform().set_localScale(size);
-  go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(type), m);
-}
+using shape::Lit;
+using shape::Part;
+using Material = shape::MaterialPtr;
 
 struct Looks {
-  Material hillNear = Lit(104, 168, 84), hillFar = Lit(132, 186, 118), trunk = Lit(132, 92, 60);
-  Material leaves = Lit(70, 150, 72), leavesLight = Lit(104, 178, 86), cloud = Lit(255, 255, 255);
+  Material hillNear = Lit(Color::FromBytes(104, 168, 84));
+  Material hillFar = Lit(Color::FromBytes(132, 186, 118));
+  Material trunk = Lit(Color::FromBytes(132, 92, 60));
+  Material leaves = Lit(Color::FromBytes(70, 150, 72));
+  Material leavesLight = Lit(Color::FromBytes(104, 178, 86));
+  Material cloud = Lit(Color::FromBytes(255, 255, 255));
 };
 
 // Round hills past the far edge of the meadow, the farther row paler.
@@ -39,8 +33,8 @@ void Hills(vz::Transform& root, const Looks& l) {
   for (const Hill& h : {Hill{-34, 60, 46, 16, true}, Hill{4, 66, 56, 20, true}, Hill{42, 60, 44, 15, true},
                         Hill{-20, 50, 34, 10, false}, Hill{18, 52, 40, 12, false}, Hill{-48, 46, 30, 9, false},
                         Hill{52, 48, 32, 10, false}}) {
-    Shape(root, vz::PrimitiveType::Sphere, {x + h.dx, floor, h.z}, {h.width, h.height * 2, h.width * 0.5f},
-          h.far ? l.hillFar : l.hillNear);
+    Part("Part", root, PrimitiveType::Sphere, {x + h.dx, floor, h.z}, {h.width, h.height * 2, h.width * 0.5f},
+         h.far ? l.hillFar : l.hillNear);
   }
 }
 
@@ -55,10 +49,11 @@ void Trees(vz::Transform& root, const Looks& l) {
                         Tree{-4, 40, 1.5f}, Tree{6, 36, 1.3f}, Tree{-36, 26, 1.4f}, Tree{38, 30, 1.3f}}) {
     const float s = t.size;
     const Vector3 base{x + t.dx, floor, t.z};
-    Shape(root, vz::PrimitiveType::Cylinder, base + Vector3(0, 1.4f * s, 0), {0.5f * s, 1.4f * s, 0.5f * s}, l.trunk);
-    Shape(root, vz::PrimitiveType::Sphere, base + Vector3(0, 3.6f * s, 0), Vector3(3.4f * s), l.leaves);
-    Shape(root, vz::PrimitiveType::Sphere, base + Vector3(0.5f * s, 4.6f * s, -0.6f * s), Vector3(2.2f * s),
-          l.leavesLight);
+    Part("Part", root, PrimitiveType::Cylinder, base + Vector3(0, 1.4f * s, 0), {0.5f * s, 1.4f * s, 0.5f * s},
+         l.trunk);
+    Part("Part", root, PrimitiveType::Sphere, base + Vector3(0, 3.6f * s, 0), Vector3(3.4f * s), l.leaves);
+    Part("Part", root, PrimitiveType::Sphere, base + Vector3(0.5f * s, 4.6f * s, -0.6f * s), Vector3(2.2f * s),
+         l.leavesLight);
   }
 }
 
@@ -72,9 +67,9 @@ void Clouds(vz::Transform& root, const Looks& l) {
                          Cloud{-8, 50, 160, 1.2f}}) {
     const float s = c.size;
     const Vector3 at{x + c.dx, c.y, c.z};
-    Shape(root, vz::PrimitiveType::Sphere, at, {12 * s, 5 * s, 6 * s}, l.cloud);
-    Shape(root, vz::PrimitiveType::Sphere, at + Vector3(-5 * s, -1 * s, -1), {8 * s, 3.6f * s, 5 * s}, l.cloud);
-    Shape(root, vz::PrimitiveType::Sphere, at + Vector3(6 * s, -0.8f * s, -1), {9 * s, 3.8f * s, 5 * s}, l.cloud);
+    Part("Part", root, PrimitiveType::Sphere, at, {12 * s, 5 * s, 6 * s}, l.cloud);
+    Part("Part", root, PrimitiveType::Sphere, at + Vector3(-5 * s, -1 * s, -1), {8 * s, 3.6f * s, 5 * s}, l.cloud);
+    Part("Part", root, PrimitiveType::Sphere, at + Vector3(6 * s, -0.8f * s, -1), {9 * s, 3.8f * s, 5 * s}, l.cloud);
   }
 }
 

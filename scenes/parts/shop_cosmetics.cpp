@@ -15,7 +15,7 @@
 #include "scenes/parts/hammer.h"
 #include "scenes/parts/hammer_look.h"
 #include "scenes/parts/hero.h"
-#include "scenes/parts/materials.h"
+#include "scenes/parts/shape_kit.h"
 #include "shop/cosmetics/CharacterColorController.h"
 #include "shop/cosmetics/EquipmentController.h"
 #include "shop/cosmetics/HammerModelController.h"
@@ -49,7 +49,7 @@ std::shared_ptr<vz::Material> PaintOf(const std::string& model, const char* part
     return nullptr;  // the plain model's material
   }
   const std::string name = "Hammer " + model + " " + part;
-  return LitMaterial(name.c_str(), rgb[0], rgb[1], rgb[2]);
+  return shape::Lit(name, vz::Color(rgb[0], rgb[1], rgb[2]));
 }
 
 hammer::Paint LoadPaint(const std::string& path) {

@@ -8,8 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
@@ -17,9 +15,9 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/parts/drawn_sprites.h"
 #include "scenes/parts/layout.h"
-#include "scenes/parts/materials.h"
 #include "scenes/parts/palette.h"
 #include "scenes/parts/reward_art.h"
+#include "scenes/parts/shape_kit.h"
 #include "scenes/parts/store_art.h"
 #include "scenes/parts/store_effects.h"
 #include "scenes/parts/ui_kit.h"
@@ -72,29 +70,21 @@ const Figure kFigures[3][kModelsPerTab] = {
 };
 const char* const kTabNames[3] = {"New", "Popular", "Star"};
 
-void Shape(vz::Transform& parent, vz::PrimitiveType shape, Vector3 at, Vector3 scale,
-           const std::shared_ptr<vz::Material>& m) {
-  vz::GameObject& go = vz::CreateGameObject("Part", &parent);
-  go.transform().set_localPosition(at);
-  go.transform().set_localScale(scale);
-  go.AddComponent<vz::MeshRenderer>(vz::Mesh::Primitive(shape), m);
-}
-
 vz::GameObject& BuildFigure(const std::string& name, const Figure& f, vz::Transform* parent) {
   using P = vz::PrimitiveType;
-  auto body = std::make_shared<vz::Material>(f.body, vz::ShaderKind::Lit);
-  auto belly = std::make_shared<vz::Material>(f.belly, vz::ShaderKind::Lit);
-  static const auto white = LitMaterial("Store Eye", 1, 1, 1);
-  static const auto ink = LitMaterial("Store Pupil", 0.04f, 0.04f, 0.07f);
+  auto body = shape::Lit(f.body);
+  auto belly = shape::Lit(f.belly);
+  static const auto white = shape::Lit("Store Eye", Color(1, 1, 1));
+  static const auto ink = shape::Lit("Store Pupil", Color(0.04f, 0.04f, 0.07f));
   vz::GameObject& go = vz::CreateGameObject(name, parent);
   vz::Transform& t = go.transform();
-  Shape(t, P::Sphere, {0, 0.75f, 0}, {1.1f, 1.2f, 1.0f}, body);
-  Shape(t, P::Sphere, {0, 0.7f, -0.3f}, {0.7f, 0.8f, 0.5f}, belly);
-  Shape(t, P::Sphere, {0, 1.75f, 0}, Vector3(1.0f), body);
+  shape::Part("Part", t, P::Sphere, {0, 0.75f, 0}, {1.1f, 1.2f, 1.0f}, body);
+  shape::Part("Part", t, P::Sphere, {0, 0.7f, -0.3f}, {0.7f, 0.8f, 0.5f}, belly);
+  shape::Part("Part", t, P::Sphere, {0, 1.75f, 0}, Vector3(1.0f), body);
   for (float x : {-0.2f, 0.2f}) {
-    Shape(t, P::Sphere, {x, 1.85f, -0.42f}, {0.3f, 0.36f, 0.2f}, white);
-    Shape(t, P::Sphere, {x, 1.83f, -0.52f}, {0.15f, 0.19f, 0.08f}, ink);
-    Shape(t, P::Capsule, {x * 2.2f, 0.1f, 0}, {0.3f, 0.22f, 0.3f}, body);
+    shape::Part("Part", t, P::Sphere, {x, 1.85f, -0.42f}, {0.3f, 0.36f, 0.2f}, white);
+    shape::Part("Part", t, P::Sphere, {x, 1.83f, -0.52f}, {0.15f, 0.19f, 0.08f}, ink);
+    shape::Part("Part", t, P::Capsule, {x * 2.2f, 0.1f, 0}, {0.3f, 0.22f, 0.3f}, body);
   }
   return go;
 }

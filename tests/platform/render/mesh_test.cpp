@@ -3,22 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/mesh.h"
+#include "tests/platform/render/mesh_checks.h"
 
 namespace vz {
 namespace {
-
-struct Extent {
-  Vector3 min{1e9f}, max{-1e9f};
-};
-
-Extent ExtentOf(const Mesh& m) {
-  Extent e;
-  for (const Vector3& v : m.vertices()) {
-    e.min = glm::min(e.min, v);
-    e.max = glm::max(e.max, v);
-  }
-  return e;
-}
 
 TEST(MeshTest, PrimitivesHaveTheConventionalSizes) {
   const struct {
