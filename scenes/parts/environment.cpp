@@ -44,7 +44,7 @@ using shape::Lit;
 void BuildFloor(vz::Transform* root) {
   vz::GameObject& floor = Box("Floor", root, {layout::kPlayMidX, layout::kFloorY - 0.5f, 8}, {140, 1, 80},
                               Lit(vz::Color::FromBytes(118, 178, 92)));
-  floor.set_tag("Ground");
+  floor.set_tag(game_layers::kGroundTag);
   // A path of lighter ground up to the hero's pad: paint on the floor, nothing to land on.
   Decor("Path", root, {layout::kPlayMidX, layout::kFloorY - 0.49f, -14}, {6, 1, 30},
         Lit(vz::Color::FromBytes(214, 196, 150)));
@@ -54,7 +54,7 @@ void BuildFloor(vz::Transform* root) {
 void BuildStartPad(vz::Transform* root) {
   const vz::Vector3 size = layout::kStartPadSize;
   const vz::Vector3 centre{layout::kHeroStart.x, layout::kFloorY + size.y * 0.5f, 0};
-  Box("Start Pad", root, centre, size, Lit(vz::Color::FromBytes(236, 228, 210))).set_tag("Ground");
+  Box("Start Pad", root, centre, size, Lit(vz::Color::FromBytes(236, 228, 210))).set_tag(game_layers::kGroundTag);
   Decor("Start Pad Rim", root, centre + vz::Vector3(0, size.y * 0.5f - 0.06f, 0),
         {size.x + 0.12f, 0.14f, size.z + 0.12f}, Lit(vz::Color::FromBytes(250, 196, 60)));
 }
@@ -145,7 +145,7 @@ vz::Prefab ObstacleTemplate(const std::string& name, std::vector<std::pair<vz::V
                         vz::GameObject& part = Box(name + " Part", &root.transform(), centre, size,
                                                    Lit(vz::Color::FromBytes(150, 150, 160)));
                         part.set_layer(kWallLayer);
-                        part.set_tag("Ground");
+                        part.set_tag(game_layers::kGroundTag);
                         part.AddComponent<Obstacle>();
                       }
                       return root;
