@@ -112,9 +112,11 @@ bool MapShows() {
   return camera && camera->activeInHierarchy();
 }
 
+// Once the claim shows: the test player takes the plain reward as soon as it is offered,
+// which closes the claim.
 bool RewardScreen() {
   MenuManager* menu = vz::FindObjectOfType<MenuManager>();
-  return menu && menu->noTnxButton && menu->noTnxButton->gameObject().activeInHierarchy();
+  return menu && Active(menu->buttonCollectPanel);
 }
 
 }  // namespace
