@@ -19,7 +19,7 @@ struct LevelReport {
   int bricks = 0;    // knocked off
   int standing = 0;  // placed at the start
   int points = 0;
-  int continues = 0;  // continues by advertisement taken when out of stamina
+  int continues = 0;    // continues by advertisement taken when out of stamina
   std::string failure;  // why the level was not won
 };
 

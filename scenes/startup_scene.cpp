@@ -1,8 +1,8 @@
 #include "scenes/startup_scene.h"
 
-#include "scenes/parts/ads.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/resources.h"
+#include "scenes/parts/ads.h"
 #include "scenes/parts/splash.h"
 #include "services/analytics/AttributionTracker.h"
 #include "services/gameops/RemoteConfig.h"
@@ -25,7 +25,8 @@ void Gate() {
 void Attribution() {
   vz::GameObject& go = vz::CreateGameObject("AttributionTracker");
   auto& tracker = go.AddComponent<Obrix::Analytics::AttributionTracker>();
-  tracker.attributionEvent = vz::Resources::Load<Obrix::Analytics::UserAttributedEvent>("Analytics/UserAttributedEvent");
+  tracker.attributionEvent =
+      vz::Resources::Load<Obrix::Analytics::UserAttributedEvent>("Analytics/UserAttributedEvent");
   tracker.settings = vz::Resources::Load<Obrix::Settings>("Settings/ObrixSettings");
 }
 

@@ -40,7 +40,7 @@ Size SizeFor(int bricks) {
 
 // Stripes of six colours, so the palette match works as on a real level.
 vz::Texture2D Picture(Size size) {
-  const vz::Color32 colours[] = {{200, 40, 40, 255}, {40, 200, 40, 255}, {40, 40, 200, 255},
+  const vz::Color32 colours[] = {{200, 40, 40, 255},  {40, 200, 40, 255},  {40, 40, 200, 255},
                                  {200, 200, 40, 255}, {40, 200, 200, 255}, {120, 60, 20, 255}};
   const int width = size.columns * 2, height = size.rows * 2;
   std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
@@ -111,7 +111,9 @@ class Wall {
     return *wall;
   }
 
-  void Sample() { GetPixelTextures::ReadTextureMap(picture_, builder_->_readPixelStep, builder_->brickDistance, builder_->pixels); }
+  void Sample() {
+    GetPixelTextures::ReadTextureMap(picture_, builder_->_readPixelStep, builder_->brickDistance, builder_->pixels);
+  }
 
   void Place() {
     builder_->PrepareWall(size_.columns, size_.rows);

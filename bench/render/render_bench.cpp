@@ -92,7 +92,8 @@ void BM_BatchAndUpload10kCubes(benchmark::State& state) {
   for (auto _ : state) {
     batcher.Build(renderers, -1);
     staging.clear();
-    for (const vz::MeshBatch* b : batcher.Ordered({0, 0, 0})) staging.insert(staging.end(), b->models.begin(), b->models.end());
+    for (const vz::MeshBatch* b : batcher.Ordered({0, 0, 0}))
+      staging.insert(staging.end(), b->models.begin(), b->models.end());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(vz::Matrix4x4)), staging.data(),
                  GL_STREAM_DRAW);
   }

@@ -107,7 +107,8 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(vz::Renderer::stats().triangles);
   if (const char* shots = std::getenv("VZ_BENCH_SHOTS")) {  // a folder: a PNG of each view, to compare looks
     vz::FrameLoop::Tick(bench_support::kFrame);
-    vz::Renderer::SaveScreenshot(std::string(shots) + "/view" + std::to_string(view) + "-" + std::to_string(width) + ".png");
+    vz::Renderer::SaveScreenshot(std::string(shots) + "/view" + std::to_string(view) + "-" + std::to_string(width) +
+                                 ".png");
   }
   vz::World::Reset();
 }

@@ -18,9 +18,9 @@ class CameraManager : public Singleton<CameraManager> {
   static constexpr int kIdlePriority = 0;
 
   vz::Ref<vz::VirtualCamera> activeCam;
-  vz::Ref<vz::VirtualCamera> firstCam;    // the start panel's; live when the scene starts
-  vz::Ref<vz::VirtualCamera> sacmaCam;    // from the start tap to the first release
-  vz::Ref<vz::VirtualCamera> gameCamL;    // play cameras
+  vz::Ref<vz::VirtualCamera> firstCam;  // the start panel's; live when the scene starts
+  vz::Ref<vz::VirtualCamera> sacmaCam;  // from the start tap to the first release
+  vz::Ref<vz::VirtualCamera> gameCamL;  // play cameras
   vz::Ref<vz::VirtualCamera> gameCamMid;
   vz::Ref<vz::VirtualCamera> gameCamR;
   vz::Ref<vz::VirtualCamera> successCam;  // from 0.75 s after a win

@@ -2,8 +2,8 @@
 
 #include "gameplay/feedback/EffectManager.h"
 
-
 void ZervEvents::ClearAll() {
+  // clang-format off
   for (Event* e : {&GameStart, &GameUpdate, &GameTimeOut, &GameSuccess, &GameFail, &PopProgressPanel,
                    &OnHammerScaleChanged, &OnHammerPowerChanged, &CheckAffordMoney, &EndlessStaminaAdPopped,
                    &EndlessStaminaPanelClosed, &EndlessStaminaAdWatched, &EndlessStaminaTimeEnd,
@@ -12,6 +12,7 @@ void ZervEvents::ClearAll() {
                    &OutOfStaminaPanelPopped, &OutOfStaminaPanelClosed, &OutOfStaminaPanelAdWatched,
                    &HammerCollisionActivate, &VibrationButtonClick, &StaminaUp, &PowerUp, &LeaderboardOpened,
                    &OnRewardedAdCancelled}) {
+    // clang-format on
     e->Clear();
   }
   OnHammerThrowed.Clear();

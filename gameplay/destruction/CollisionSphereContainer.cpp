@@ -16,9 +16,7 @@ void CollisionSphereContainer::Start() {
   ZervEvents::GameFail.Add(this, &CollisionSphereContainer::OnGameFail);
 }
 
-void CollisionSphereContainer::OnDisable() {
-  ZervEvents::GameFail.Remove(this, &CollisionSphereContainer::OnGameFail);
-}
+void CollisionSphereContainer::OnDisable() { ZervEvents::GameFail.Remove(this, &CollisionSphereContainer::OnGameFail); }
 
 vz::GameObject* CollisionSphereContainer::SendCollisionSphere() {
   if (_collisionSphereCount <= 0) {

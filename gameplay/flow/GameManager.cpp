@@ -82,8 +82,8 @@ void GameManager::ChoosePlatformAndSky() {
 void GameManager::ShowStartPanels() {
   SetActive(storePanel, true);
   SetActive(startPanel, true);
-  for (auto* panel : {&successPanel, &failPanel, &failPanelWithAd, &successButtonGO, &failButtonGO,
-                      &levelProcessPanel, &leaderboardPanel}) {
+  for (auto* panel : {&successPanel, &failPanel, &failPanelWithAd, &successButtonGO, &failButtonGO, &levelProcessPanel,
+                      &leaderboardPanel}) {
     SetActive(*panel, false);
   }
 }
@@ -277,9 +277,7 @@ void GameManager::StartMapFollow() {
   }
 }
 
-void GameManager::LoadActiveScene() {
-  vz::SceneManager::LoadScene(vz::SceneManager::GetActiveScene().buildIndex());
-}
+void GameManager::LoadActiveScene() { vz::SceneManager::LoadScene(vz::SceneManager::GetActiveScene().buildIndex()); }
 
 void GameManager::SetActive(const vz::Ref<vz::GameObject>& object, bool active) {
   if (object) object->SetActive(active);

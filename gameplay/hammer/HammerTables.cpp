@@ -33,8 +33,7 @@ float At(const std::vector<float>& table, int index, std::string_view tableName,
   return Read(table, index, tableName, indexName, fallback);
 }
 
-int At(const std::vector<int>& table, int index, std::string_view tableName, std::string_view indexName,
-       int fallback) {
+int At(const std::vector<int>& table, int index, std::string_view tableName, std::string_view indexName, int fallback) {
   return Read(table, index, tableName, indexName, fallback);
 }
 
@@ -46,6 +45,8 @@ float ExplosionRadius(const VarovazuSettings& s) {
          At(s.expPowerRads, s.expPowerIndex, "expPowerRads", "expPowerIndex");
 }
 
-float ExplosionPower(const VarovazuSettings& s) { return At(s.expPowers, s.expPowerIndex, "expPowers", "expPowerIndex"); }
+float ExplosionPower(const VarovazuSettings& s) {
+  return At(s.expPowers, s.expPowerIndex, "expPowers", "expPowerIndex");
+}
 
 }  // namespace hammer_tables

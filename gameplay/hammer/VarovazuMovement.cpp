@@ -240,7 +240,8 @@ void VarovazuMovement::GoBackToCachedHammerValues() {
   _s->staminaIndex = _cachedStaminaIndex;
   _s->expPowerIndex = _cachedPowerIndex;
   _s->expRadAndScaleIndex = _cachedRadiusAndScaleIndex;
-  if (auto* listener = vz::FindObjectOfType<VarovazuScaleCommandListener>()) listener->SetScaleWithGoldenHammerOperation();
+  if (auto* listener = vz::FindObjectOfType<VarovazuScaleCommandListener>())
+    listener->SetScaleWithGoldenHammerOperation();
 }
 
 void VarovazuMovement::AtStart() {

@@ -33,9 +33,7 @@ void VarovazuScaleCommandListener::SetScaleWithGoldenHammerOperation() {
   TweenTo(hammer_tables::At(_s->scaleValues, _s->expRadAndScaleIndex, "scaleValues", "expRadAndScaleIndex", 1.0f));
 }
 
-void VarovazuScaleCommandListener::OnLeaderboardOpened() {
-  transform().set_localScale(vz::Vector3(kLeaderboardScale));
-}
+void VarovazuScaleCommandListener::OnLeaderboardOpened() { transform().set_localScale(vz::Vector3(kLeaderboardScale)); }
 
 void VarovazuScaleCommandListener::TweenTo(float scale) {
   if (_tween.IsActive()) _tween.Kill(false);

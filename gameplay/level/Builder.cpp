@@ -42,12 +42,12 @@ const std::string* Entry(const std::vector<std::string>& list, int i) {
 
 // A list shorter than its level list breaks the data's limits; the level goes on without
 // an obstacle, as with a missing obstacle asset.
-ObstaclesSettings* LoadObstacle(const LevelSettings& settings, const std::vector<std::string>& list,
-                                const char* key, int i) {
+ObstaclesSettings* LoadObstacle(const LevelSettings& settings, const std::vector<std::string>& list, const char* key,
+                                int i) {
   const std::string* name = Entry(list, i);
   if (!name) {
-    vz::LogError("Builder: LevelSettings '" + settings.name + "' " + key + " has no entry " + std::to_string(i) +
-                 " (" + std::to_string(list.size()) + " entries); the level has no obstacle");
+    vz::LogError("Builder: LevelSettings '" + settings.name + "' " + key + " has no entry " + std::to_string(i) + " (" +
+                 std::to_string(list.size()) + " entries); the level has no obstacle");
     return nullptr;
   }
   if (name->empty()) return nullptr;
@@ -119,10 +119,8 @@ bool Builder::Initialize() {
   if (!_settings) return false;
   KeepOrdersUsable();
   const LevelCounters counters{
-      vz::PlayerPrefs::GetInt(save_keys::kLevelIndex),
-      vz::PlayerPrefs::GetInt(pfBonusLevelIndex),
-      vz::PlayerPrefs::GetInt(pfIsOnBonusLevel),
-      static_cast<int>(_settings->buildingOrder.size()),
+      vz::PlayerPrefs::GetInt(save_keys::kLevelIndex),     vz::PlayerPrefs::GetInt(pfBonusLevelIndex),
+      vz::PlayerPrefs::GetInt(pfIsOnBonusLevel),           static_cast<int>(_settings->buildingOrder.size()),
       static_cast<int>(_settings->bonusLevelOrder.size()),
   };
   const LevelChoice choice = ChooseLevel(counters);
@@ -229,11 +227,12 @@ bool Builder::CanBuild(std::string& reason) const {
   const SamplingSteps steps = GetPixelTextures::StepsFor(s->pixelStep, spacing);
   if (!steps.valid()) {
     reason = what + ": sampling step " + std::to_string(steps.x) + " x " + std::to_string(steps.y) +
-             " is below 1 (pixelStep " + std::to_string(s->pixelStep) + ", brickSize " +
-             std::to_string(s->brickSize) + ")";
+             " is below 1 (pixelStep " + std::to_string(s->pixelStep) + ", brickSize " + std::to_string(s->brickSize) +
+             ")";
     return false;
   }
-  if (const int bricks = GetPixelTextures::CountBricks(*s->textureMap.get(), steps); bricks > BoxContainer::kMostBricks) {
+  if (const int bricks = GetPixelTextures::CountBricks(*s->textureMap.get(), steps);
+      bricks > BoxContainer::kMostBricks) {
     reason = what + ": its picture would stand " + std::to_string(bricks) + " bricks, more than the " +
              std::to_string(BoxContainer::kMostBricks) + " a level can carry";
     return false;
@@ -354,7 +353,8 @@ void Builder::PlaceBrick(BoxContainer::Brick& brick, const RowFrame& frame, int 
   tr.set_localPosition(vz::Vector3(frame.toPool * vz::Vector4(world, 1.0f)));
   if (brick.renderer) {
     const int slot = _m->MatchOrClaim(pixel, _materialCheatBound);
-    if (BrickMaterial* material = _m->GetMaterialWithIndex(slot)) brick.renderer->set_sharedMaterial(material->material());
+    if (BrickMaterial* material = _m->GetMaterialWithIndex(slot))
+      brick.renderer->set_sharedMaterial(material->material());
   }
   if (frame.pointer) frame.pointer->brickTrs.emplace_back(&tr);
   ++Globals::currentLevelBrickCount;

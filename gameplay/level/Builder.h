@@ -35,8 +35,8 @@ class Builder : public vz::Component {
 
   // Scene data: the three settings groups (assets that live for the run).
   LevelSettings* _settings = nullptr;
-  std::string levelName;       // asset name of a normal level's BuildSettings
-  std::string bonusLevelName;  // asset name of a bonus level's BuildSettings
+  std::string levelName;                             // asset name of a normal level's BuildSettings
+  std::string bonusLevelName;                        // asset name of a bonus level's BuildSettings
   BonusBuildSettings* bonusBuildSettings = nullptr;  // the bonus level the panel shows
   VarovazuSettings* hammerSettings = nullptr;
   Level1Costs* level1Costs = nullptr;

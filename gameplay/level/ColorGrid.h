@@ -6,8 +6,8 @@
 #include "platform/math/color.h"
 
 struct ColorGrid {
-  int width = 0;   // columns
-  int height = 0;  // rows
+  int width = 0;                 // columns
+  int height = 0;                // rows
   std::vector<vz::Color> cells;  // row by row, bottom row first
 
   ColorGrid() = default;

@@ -40,8 +40,8 @@ class MaterialHolderInfo : public vz::DataAsset {
   const std::vector<BrickMaterial*>& Slots();
   int NearestClaimed(const vz::Color& c);
 
-  std::vector<BrickMaterial*> slots_;    // cachedMats resolved once
-  std::deque<BrickMaterial> standIns_;   // for slot materials that failed to load
+  std::vector<BrickMaterial*> slots_;   // cachedMats resolved once
+  std::deque<BrickMaterial> standIns_;  // for slot materials that failed to load
   bool resolved_ = false;
   bool loggedFull_ = false;
 };

@@ -11,19 +11,19 @@
 
 class VarovazuSettings : public Obrix::GameOps::VariableGroupOf<VarovazuSettings> {
  public:
-  float maxLineRendrerLength = 5;        // longest aim offset, world units
-  float lineRendererSpeed = 50;          // screen-normalised drag -> aim offset
-  float vuviResponseForce = 15;          // hero recoil against the aim offset
-  float flyingVelocityK = 5;             // drift back into the aiming area
-  float timeSlowValue = 0.6f;            // time scale while aiming
-  float hammerReflectWall = 12.5f;       // push-back speed off a wall
+  float maxLineRendrerLength = 5;           // longest aim offset, world units
+  float lineRendererSpeed = 50;             // screen-normalised drag -> aim offset
+  float vuviResponseForce = 15;             // hero recoil against the aim offset
+  float flyingVelocityK = 5;                // drift back into the aiming area
+  float timeSlowValue = 0.6f;               // time scale while aiming
+  float hammerReflectWall = 12.5f;          // push-back speed off a wall
   float hammerReflectBuildingPart = 12.5f;  // push-back speed off a brick
-  float shootDelay = 0.05f;              // scaled seconds from release to throw
-  float hammerMoveForce = 5;             // throw impulse factor (x100)
-  std::string wallHitEff;                // an effect template by name; nothing reads it
+  float shootDelay = 0.05f;                 // scaled seconds from release to throw
+  float hammerMoveForce = 5;                // throw impulse factor (x100)
+  std::string wallHitEff;                   // an effect template by name; nothing reads it
   int staminaIndex = 0;
-  std::vector<int> staminas;             // throws allowed, by stamina level
-  std::vector<int> staminaCosts;         // price of the next stamina level, by level
+  std::vector<int> staminas;      // throws allowed, by stamina level
+  std::vector<int> staminaCosts;  // price of the next stamina level, by level
   int expRadAndScaleIndex = 0;
   std::vector<float> expRads;            // radius part of the explosion, by radius level
   std::vector<float> scaleValues;        // hammer scale, by radius level
@@ -31,10 +31,10 @@ class VarovazuSettings : public Obrix::GameOps::VariableGroupOf<VarovazuSettings
   std::vector<float> camShakeValues;     // camera shake of a hit, by power level
   std::vector<int> expRadAndScaleCosts;
   int expPowerIndex = 0;
-  std::vector<float> expPowers;          // explosion force, by power level
-  std::vector<float> expPowerRads;       // radius part of the explosion, by power level
+  std::vector<float> expPowers;     // explosion force, by power level
+  std::vector<float> expPowerRads;  // radius part of the explosion, by power level
   std::vector<int> expPowerCosts;
-  std::vector<int> levelBounds;          // by level row: highest level of each upgrade track
+  std::vector<int> levelBounds;  // by level row: highest level of each upgrade track
 
   static const vz::FieldTable<VarovazuSettings>& Fields();
 };

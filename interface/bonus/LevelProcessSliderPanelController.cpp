@@ -119,14 +119,16 @@ void LevelProcessSliderPanelController::OnFilled() {
     ShowAfter(continueButtonGO, kContinueDelay);
     return;
   }
-  vz::Tweens::DelayedCall(kRevealDelay, [this] { MakeOriginalImageAlphaOneSlowly(); }, true).SetTarget(*this);
+  vz::Tweens::DelayedCall(
+      kRevealDelay, [this] { MakeOriginalImageAlphaOneSlowly(); }, true)
+      .SetTarget(*this);
 }
 
 void LevelProcessSliderPanelController::MakeOriginalImageAlphaOneSlowly() {
   SetActive(originalImageGO, true);
   if (_sliderFillImgOriginal) _sliderFillImgOriginal->color = White(0.0f);
-  revealTween_ = vz::Tween::To([this] { return _originalImgTransparency; }, [this](float t) { ShowReveal(t); },
-                               255.0f, kRevealTime)
+  revealTween_ = vz::Tween::To([this] { return _originalImgTransparency; }, [this](float t) { ShowReveal(t); }, 255.0f,
+                               kRevealTime)
                      .OnComplete([this] { ShowAfter(claimButtonGO, kClaimDelay); })
                      .SetTarget(*this);
 }
@@ -142,7 +144,9 @@ void LevelProcessSliderPanelController::ShowReveal(float transparency) {
 }
 
 void LevelProcessSliderPanelController::ShowAfter(vz::Ref<vz::GameObject> object, float realSeconds) {
-  vz::Tweens::DelayedCall(realSeconds, [object] { SetActive(object, true); }, true).SetTarget(*this);
+  vz::Tweens::DelayedCall(
+      realSeconds, [object] { SetActive(object, true); }, true)
+      .SetTarget(*this);
 }
 
 }  // namespace Zerv::UI::LevelProcessSlider

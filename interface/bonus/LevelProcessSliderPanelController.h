@@ -28,7 +28,7 @@ class LevelProcessSliderPanelController : public vz::Component {
   static constexpr float kContinueDelay = 1.0f;  // real seconds
   static constexpr float kRevealDelay = 0.5f;    // real seconds
   static constexpr float kRevealTime = 1.0f;
-  static constexpr float kClaimDelay = 1.0f;     // real seconds
+  static constexpr float kClaimDelay = 1.0f;  // real seconds
 
   vz::Ref<Builder> _builder;  // found at GameStart
   vz::Ref<vz::GameObject> panel;

@@ -201,7 +201,8 @@ bool DashBoard::HasRows() const {
 }
 
 PlayersPanel* DashBoard::Row(int index) const {
-  if (index < 0 || index >= static_cast<int>(players.size()) || !players[static_cast<std::size_t>(index)]) return nullptr;
+  if (index < 0 || index >= static_cast<int>(players.size()) || !players[static_cast<std::size_t>(index)])
+    return nullptr;
   return players[static_cast<std::size_t>(index)]->GetComponent<PlayersPanel>();
 }
 

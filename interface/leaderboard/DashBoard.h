@@ -30,12 +30,12 @@ class DashBoard : public vz::Component {
   static constexpr const char* kPlayerName = "Player";
 
   vz::Color playerColor = vz::Color::White();
-  float Speed = 1.0f;              // rows travel tempSpeed x 100 units a second
-  vz::Prefab scoreLinePrefab;      // one row: a rect transform with a PlayersPanel
-  vz::Ref<vz::RectTransform> scorePanel;          // the parent of new rows
+  float Speed = 1.0f;                               // rows travel tempSpeed x 100 units a second
+  vz::Prefab scoreLinePrefab;                       // one row: a rect transform with a PlayersPanel
+  vz::Ref<vz::RectTransform> scorePanel;            // the parent of new rows
   std::vector<vz::Ref<vz::RectTransform>> players;  // bottom row first; five of them
-  int firstArrangement = 0;        // the rank before anything is stored
-  int levelScore = 0;              // climb steps per showing
+  int firstArrangement = 0;                         // the rank before anything is stored
+  int levelScore = 0;                               // climb steps per showing
   std::vector<std::string> nameArray;
   vz::Vector3 firstLineScale{1.0f, 1.0f, 1.0f};
   vz::Vector3 firstLinePos{0.0f, 0.0f, 0.0f};

@@ -22,9 +22,7 @@ void PlayersPanel::Init(const std::string& _name, int _arrangement, int _Score, 
   Show(_name, _arrangement, _Score, _color, _color, _color);
 }
 
-void PlayersPanel::ResetText() {
-  Show(name, arrangement, Score, nameTextColor, ArrangementTextColor, ScoreTextColor);
-}
+void PlayersPanel::ResetText() { Show(name, arrangement, Score, nameTextColor, ArrangementTextColor, ScoreTextColor); }
 
 void PlayersPanel::ShowNobody() {
   for (vz::Text* text : {nameText.get(), ArrangementText.get(), ScoreText.get()}) {

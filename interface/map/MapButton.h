@@ -47,8 +47,8 @@ class MapButton : public vz::Component {
 
   // Puts `prt` `yFirstPos` above its place and tweens `value` to `lastValue`; each step
   // puts it at that fraction (clamped to 0..1) of the way up to `yLastPos` above its place.
-  vz::Tween UpMove(vz::Transform& prt, float yFirstPos, float yLastPos, float value, float lastValue,
-                   float duration, vz::Ease type);
+  vz::Tween UpMove(vz::Transform& prt, float yFirstPos, float yLastPos, float value, float lastValue, float duration,
+                   vz::Ease type);
 
   vz::Routine OpenDelayBox();
   vz::Routine OpenDelayImage();

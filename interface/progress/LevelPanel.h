@@ -21,11 +21,11 @@ class LevelPanel : public vz::Component {
   // it; a handler of a destroyed panel is dropped at the next raise.
   static inline vz::Event<> levelProgressEvent;
 
-  vz::Ref<vz::RectTransform> levelSliderPanel;  // scene: the group-of-five panel
+  vz::Ref<vz::RectTransform> levelSliderPanel;     // scene: the group-of-five panel
   std::vector<vz::Ref<vz::Text>> levelSliderText;  // scene: the group's numbers, in order
-  vz::Ref<vz::Image> levelSlider;                 // scene: filled by the level's place
-  vz::Ref<vz::RectTransform> levelProgressPanel;  // scene: pops in at the first press
-  vz::Ref<vz::Text> levelText;                    // scene: the level number
+  vz::Ref<vz::Image> levelSlider;                  // scene: filled by the level's place
+  vz::Ref<vz::RectTransform> levelProgressPanel;   // scene: pops in at the first press
+  vz::Ref<vz::Text> levelText;                     // scene: the level number
   int levelIndexFactor = 0;
 
   void Awake() override;

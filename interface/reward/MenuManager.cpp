@@ -21,10 +21,10 @@ namespace {
 
 constexpr float kCollectPanelDelay = 1.5f;
 constexpr float kNoThanksDelay = 3.5f;
-constexpr float kNeedleSpeed = 4.0f;      // radians of the swing's sine per second
-constexpr float kTotalCountUp = 1.5f;     // seconds
-constexpr float kCoinSpeed = 3000.0f;     // canvas units a second
-constexpr float kCoinArrival = 10.0f;     // a coin this close to the wallet has arrived
+constexpr float kNeedleSpeed = 4.0f;   // radians of the swing's sine per second
+constexpr float kTotalCountUp = 1.5f;  // seconds
+constexpr float kCoinSpeed = 3000.0f;  // canvas units a second
+constexpr float kCoinArrival = 10.0f;  // a coin this close to the wallet has arrived
 constexpr int kPlainCoins = 10;
 constexpr int kMultipliedExtraCoins = 15;
 
@@ -110,8 +110,7 @@ void MenuManager::AdvNextButtonWithMultiply() {
   const int first = vz::PlayerPrefs::GetInt(pfTotalPoint);
   const int total = first + (ADVFactor - 1) * Globals::activatedBrickCount;
   shownTotal_ = first;
-  vz::Tween::To([this] { return shownTotal_; }, [this](int v) { ShowTotal(v); }, total, kTotalCountUp)
-      .SetTarget(*this);
+  vz::Tween::To([this] { return shownTotal_; }, [this](int v) { ShowTotal(v); }, total, kTotalCountUp).SetTarget(*this);
   vz::PlayerPrefs::SetInt(pfTotalPoint, total);
   if (PointPopUpManager* wallet = PointPopUpManager::Instance()) wallet->UpdatePointTMP(total);
   Globals::activatedBrickCount *= ADVFactor;

@@ -29,7 +29,7 @@ class MenuManager : public vz::Component {
   vz::Ref<vz::Text> totalPointTMP;
   vz::Ref<vz::GameObject> buttonCollectPanel;  // scene: hidden until 1.5 s after the start
   vz::Ref<vz::RectTransform> noTnxButton;
-  vz::Ref<vz::RectTransform> ADVButton;          // carries the advertisement button
+  vz::Ref<vz::RectTransform> ADVButton;           // carries the advertisement button
   vz::Ref<vz::RectTransform> coinIconFirstPoint;  // each flying coin is a copy of it
   vz::Ref<vz::RectTransform> coinIconTargetPoint;
   vz::Ref<vz::Text> pointText;

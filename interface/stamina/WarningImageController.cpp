@@ -26,8 +26,8 @@ void WarningImageController::Start() {
   // The hub's events are class-level: without a hub in the scene the offers still reach their listeners.
   if (!_zervEvents) vz::LogError("WarningImageController: no ZervEvents in the scene");
   HideSmallButtons();
-  for (auto* go : {&countdownGO, &countdownSliderGO, &sliderImageEndlessStamina, &sliderImageGoldenHammer,
-                   &infinityImage}) {
+  for (auto* go :
+       {&countdownGO, &countdownSliderGO, &sliderImageEndlessStamina, &sliderImageGoldenHammer, &infinityImage}) {
     SetShown(*go, false);
   }
   SetShown(staminaBatteryImageGO, true);
@@ -90,12 +90,12 @@ void WarningImageController::OnHammerThrowed(int value) {
 void WarningImageController::OpenAdsIfAppropriate() {
   if (_goldenHammerWatched || _endlessStaminaWatched) return;
   if (goldenHammerInt >= kGoldenHammerGate) {
-    PopOffer({_bigGoldenHammerPanelPoppedOneTime, stamina_keys::kBigGoldenHammerPanelPopped,
-              goldenHammerAdButtonHolder, bigGoldenHammerPanel, ZervEvents::GoldenHammerAdPopped});
+    PopOffer({_bigGoldenHammerPanelPoppedOneTime, stamina_keys::kBigGoldenHammerPanelPopped, goldenHammerAdButtonHolder,
+              bigGoldenHammerPanel, ZervEvents::GoldenHammerAdPopped});
   }
   if (staminaInt >= kEndlessStaminaGate) {
-    PopOffer({_bigEndlessStaminaPanelPoppedOneTime, stamina_keys::kBigEndlessStaminaPanelPopped,
-              staminaAdButtonHolder, bigStaminaPanel, ZervEvents::EndlessStaminaAdPopped});
+    PopOffer({_bigEndlessStaminaPanelPoppedOneTime, stamina_keys::kBigEndlessStaminaPanelPopped, staminaAdButtonHolder,
+              bigStaminaPanel, ZervEvents::EndlessStaminaAdPopped});
   }
 }
 

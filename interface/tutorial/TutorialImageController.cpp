@@ -53,8 +53,8 @@ void TutorialImageController::OnPointerRemoved(vz::Vector3) { FadeTo(255.0f, inc
 void TutorialImageController::FadeTo(float target, float duration, bool killRunning) {
   if (killRunning) _tween.Kill(false);
   _colorA = tutorialImage ? tutorialImage->color.a * 255.0f : 0.0f;
-  _tween = vz::Tween::To([this] { return _colorA; }, [this](float a) { ShowAlpha(a); }, target, duration)
-               .SetTarget(*this);
+  _tween =
+      vz::Tween::To([this] { return _colorA; }, [this](float a) { ShowAlpha(a); }, target, duration).SetTarget(*this);
 }
 
 void TutorialImageController::ShowAlpha(float colorA) {

@@ -7,14 +7,7 @@
 #include "gameplay/settings/VarovazuSettings.h"
 
 const UpgradeTrack PowerButton::kTrack = {
-    save_keys::kExpPowerIndex,
-    "first2",
-    &VarovazuSettings::expPowerIndex,
-    &VarovazuSettings::expPowerCosts,
-    &Level1Costs::expPowerCosts,
-    "expPowerCosts",
-    &ZervEvents::OnHammerPowerChanged,
-    false,
-    &AudioManager::PowerUpgrade,
-    "Power On Limit",
+    save_keys::kExpPowerIndex,   "first2",         &VarovazuSettings::expPowerIndex,  &VarovazuSettings::expPowerCosts,
+    &Level1Costs::expPowerCosts, "expPowerCosts",  &ZervEvents::OnHammerPowerChanged, false,
+    &AudioManager::PowerUpgrade, "Power On Limit",
 };

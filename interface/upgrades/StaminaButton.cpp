@@ -7,14 +7,7 @@
 #include "gameplay/settings/VarovazuSettings.h"
 
 const UpgradeTrack StaminaButton::kTrack = {
-    save_keys::kStaminaIndex,
-    "first0",
-    &VarovazuSettings::staminaIndex,
-    &VarovazuSettings::staminaCosts,
-    &Level1Costs::staminaCosts,
-    "staminaCosts",
-    &ZervEvents::StaminaUp,
-    true,
-    &AudioManager::StaminaUpgrade,
-    "Stamina On Limit",
+    save_keys::kStaminaIndex,      "first0",           &VarovazuSettings::staminaIndex, &VarovazuSettings::staminaCosts,
+    &Level1Costs::staminaCosts,    "staminaCosts",     &ZervEvents::StaminaUp,          true,
+    &AudioManager::StaminaUpgrade, "Stamina On Limit",
 };

@@ -79,8 +79,7 @@ int UpgradeButton::Price() const {
   if (!firstLevel && _s) table = &(_s->*track_.costs);
   const char* owner = firstLevel ? "Level1Costs" : "VarovazuSettings";
   if (!table || table->empty()) {
-    LogOnce(std::string(owner) + ": " + track_.costsName + " is missing; " + gameObject().name() +
-            " cannot be bought");
+    LogOnce(std::string(owner) + ": " + track_.costsName + " is missing; " + gameObject().name() + " cannot be bought");
     return kNoPrice;
   }
   const int index = Index();

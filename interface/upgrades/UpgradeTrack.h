@@ -10,8 +10,8 @@ class Level1Costs;
 class VarovazuSettings;
 
 struct UpgradeTrack {
-  const char* key;        // stored upgrade level
-  const char* badgeKey;   // the advertisement badge was held back once
+  const char* key;       // stored upgrade level
+  const char* badgeKey;  // the advertisement badge was held back once
   int VarovazuSettings::*index;
   std::vector<int> VarovazuSettings::*costs;
   std::vector<int> Level1Costs::*level1Costs;

@@ -118,9 +118,8 @@ AdInfo MakeAd(AdFormat format, const std::string& unitId, long long latencyMilli
   const std::size_t served = networks.empty() ? 0 : S().rng() % networks.size();
   for (std::size_t i = 0; i < networks.size() && i <= served; ++i) {
     const bool fills = i == served;
-    ad.networkResponses.push_back(
-        {networks[i], networks[i] + (fills ? ": loaded" : ": no fill") + " after " + std::to_string(latencyMillis) +
-                          " ms"});
+    ad.networkResponses.push_back({networks[i], networks[i] + (fills ? ": loaded" : ": no fill") + " after " +
+                                                    std::to_string(latencyMillis) + " ms"});
   }
   ad.networkName = networks.empty() ? "Sim Exchange" : networks[served];
   return ad;
@@ -202,8 +201,7 @@ void ShowFullScreen(AdFormat format, const std::string& unitId, const std::strin
   Unit& unit = S().units[unitId];
   unit.stage = Unit::Stage::Idle;
   unit.ad.placement = placement;
-  const float seconds =
-      format == AdFormat::Rewarded ? S().options.rewardedSeconds : S().options.interstitialSeconds;
+  const float seconds = format == AdFormat::Rewarded ? S().options.rewardedSeconds : S().options.interstitialSeconds;
   FullScreen shown{++S().shows, format, unitId, unit.ad, {}, Time::timeScale(), false};
   if (S().options.showScreens) {
     shown.view = &OpenFullScreenAdView(format, unit.ad, seconds);
@@ -348,7 +346,9 @@ void AdService::ShowMediationDebugger() {
   lines.push_back(std::string("Service: ") + (IsInitialized() ? "initialised" : "not initialised"));
   lines.push_back(std::string("SDK key: ") + (S().keyValid ? "set" : "missing or malformed"));
   for (const auto& [id, unit] : S().units) {
-    const char* stage = unit.stage == Unit::Stage::Ready ? "ready" : unit.stage == Unit::Stage::Loading ? "loading" : "idle";
+    const char* stage = unit.stage == Unit::Stage::Ready     ? "ready"
+                        : unit.stage == Unit::Stage::Loading ? "loading"
+                                                             : "idle";
     lines.push_back(std::string(FormatName(unit.format)) + "  " + id + "  " + stage);
   }
   for (const auto& [id, banner] : S().banners) {
@@ -406,8 +406,8 @@ void AdService::Tick(float realSeconds) {
   s.now += realSeconds;
   ForgetVanishedScreens();
   std::vector<Pending> due;
-  auto split = std::stable_partition(s.pending.begin(), s.pending.end(),
-                                     [&](const Pending& p) { return p.due > s.now; });
+  auto split =
+      std::stable_partition(s.pending.begin(), s.pending.end(), [&](const Pending& p) { return p.due > s.now; });
   std::move(split, s.pending.end(), std::back_inserter(due));
   s.pending.erase(split, s.pending.end());
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });

@@ -12,13 +12,13 @@
 namespace vz::ads {
 
 struct AdServiceOptions : DataAsset {
-  double fillRate = 0.9;                // chance that a load finds an advertisement
-  float initializeSeconds = 0.5f;       // from Initialize to the initialisation report
-  float loadSecondsMin = 0.5f;          // a load's latency, uniformly in [min, max]
+  double fillRate = 0.9;           // chance that a load finds an advertisement
+  float initializeSeconds = 0.5f;  // from Initialize to the initialisation report
+  float loadSecondsMin = 0.5f;     // a load's latency, uniformly in [min, max]
   float loadSecondsMax = 2.0f;
-  float interstitialSeconds = 5.0f;     // until the close button appears
-  float rewardedSeconds = 15.0f;        // until the reward is granted
-  double revenueMin = 0.002;            // USD per impression
+  float interstitialSeconds = 5.0f;  // until the close button appears
+  float rewardedSeconds = 15.0f;     // until the reward is granted
+  double revenueMin = 0.002;         // USD per impression
   double revenueMax = 0.03;
   std::uint64_t seed = 0xADD5;
   std::vector<std::string> networks{"Sim Exchange", "Sim Video", "Sim Display"};

@@ -40,8 +40,7 @@ void Creative(RectTransform& card, const AdInfo& ad) {
   view::Panel("Icon", card, {{0.5f, 0.5f}, {290, 340}, {120, 120}}, Color::White()).sprite = view::AdvertisedGameIcon();
   view::Panel("Hill", card, {{0.5f, 0.5f}, {0, -40}, {760, 140}}, view::kGreen);
   view::Label("Headline", card, {{0.5f, 0.5f}, {0, 180}, {740, 120}}, "BLOCK TOWER RUSH", 64, Color::White());
-  view::Label("Line", card, {{0.5f, 0.5f}, {0, -180}, {800, 70}}, "Stack, balance, win. Free to play!", 40,
-              view::kInk);
+  view::Label("Line", card, {{0.5f, 0.5f}, {0, -180}, {800, 70}}, "Stack, balance, win. Free to play!", 40, view::kInk);
   view::Label("Network", card, {{0.5f, 0.5f}, {0, -260}, {760, 50}}, "Ad by " + ad.networkName, 30, view::kGrey);
 }
 

@@ -11,8 +11,7 @@ GameObject& OpenMediationDebuggerView(const std::vector<std::string>& lines) {
   RectTransform& root = canvas.rectTransform();
   view::Shade("Shade", root, Color(0.03f, 0.04f, 0.10f, 0.85f));
   Image& card = view::Panel("Card", root, {{0.5f, 0.5f}, {0, 80}, {940, 1300}}, view::kPaper);
-  view::Label("Title", card.rectTransform(), {{0.5f, 1.0f}, {0, -40}, {900, 90}}, "Mediation Debugger", 60,
-              view::kInk);
+  view::Label("Title", card.rectTransform(), {{0.5f, 1.0f}, {0, -40}, {900, 90}}, "Mediation Debugger", 60, view::kInk);
   float y = -150;
   for (const std::string& line : lines) {
     view::Label("Line", card.rectTransform(), {{0.5f, 1.0f}, {0, y}, {880, 56}}, line, 34, view::kInk);

@@ -40,8 +40,8 @@ Image& Shade(const std::string& name, RectTransform& parent, Color color) {
   return image;
 }
 
-Text& Label(const std::string& name, RectTransform& parent, const Place& place, const std::string& text,
-            float fontSize, Color color) {
+Text& Label(const std::string& name, RectTransform& parent, const Place& place, const std::string& text, float fontSize,
+            Color color) {
   Text& label = Rect(name, parent, place).gameObject().AddComponent<Text>();
   label.text = text;
   label.fontSize = fontSize;
@@ -55,8 +55,8 @@ Button& TextButton(const std::string& name, RectTransform& parent, const Place& 
                    const std::string& caption, float fontSize) {
   Image& face = Panel(name, parent, place, color);
   Button& button = face.gameObject().AddComponent<Button>();
-  Text& text = Label("Caption", face.rectTransform(), {{0.5f, 0.5f}, {0, 0}, place.size}, caption, fontSize,
-                     Color::White());
+  Text& text =
+      Label("Caption", face.rectTransform(), {{0.5f, 0.5f}, {0, 0}, place.size}, caption, fontSize, Color::White());
   text.rectTransform().Stretch();
   return button;
 }

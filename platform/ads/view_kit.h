@@ -32,8 +32,8 @@ Canvas& OverlayCanvas(const std::string& name, int sortingOrder);
 RectTransform& Rect(const std::string& name, RectTransform& parent, const Place& place);
 Image& Panel(const std::string& name, RectTransform& parent, const Place& place, Color color);
 Image& Shade(const std::string& name, RectTransform& parent, Color color);
-Text& Label(const std::string& name, RectTransform& parent, const Place& place, const std::string& text,
-            float fontSize, Color color);
+Text& Label(const std::string& name, RectTransform& parent, const Place& place, const std::string& text, float fontSize,
+            Color color);
 // The advertised game's icon: stacked blocks on a rounded sky-blue tile.
 std::shared_ptr<Sprite> AdvertisedGameIcon();
 Button& TextButton(const std::string& name, RectTransform& parent, const Place& place, Color color,

@@ -11,8 +11,8 @@ Quaternion BoneCurve::Sample(float time) const {
   if (keys.empty()) return quat::Identity();
   if (time <= keys.front().time) return keys.front().rotation;
   if (time >= keys.back().time) return keys.back().rotation;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const RotationKey& k) { return t < k.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const RotationKey& k) { return t < k.time; });
   const RotationKey& b = *next;
   const RotationKey& a = *(next - 1);
   float span = b.time - a.time;

@@ -16,7 +16,7 @@ struct RotationKey {
 };
 
 struct BoneCurve {
-  std::string bone;  // a descendant's name, or a path "a/b" below the animator
+  std::string bone;               // a descendant's name, or a path "a/b" below the animator
   std::vector<RotationKey> keys;  // in time order
   Quaternion Sample(float time) const;
 };

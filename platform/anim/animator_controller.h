@@ -54,8 +54,8 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold; triggers among them are consumed
   bool hasExitTime = false;
-  float exitTime = 1.0f;  // normalized time of the source state
-  float duration = 0.1f;  // seconds of cross-fade
+  float exitTime = 1.0f;             // normalized time of the source state
+  float duration = 0.1f;             // seconds of cross-fade
   bool canTransitionToSelf = false;  // for transitions from any state
 };
 

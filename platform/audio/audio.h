@@ -17,9 +17,9 @@ bool isSilent();
 // Every one-shot started, newest last, whatever the backend (the last 256 are kept).
 struct PlayRecord {
   std::string clip;
-  float volume = 1.0f;        // the one-shot's scale times its source's volume
+  float volume = 1.0f;  // the one-shot's scale times its source's volume
   std::uint64_t voice = 0;
-  bool stopped = false;       // cut short by a Stop before it ended
+  bool stopped = false;  // cut short by a Stop before it ended
 };
 const std::deque<PlayRecord>& PlayLog();
 void ClearPlayLog();

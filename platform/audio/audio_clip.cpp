@@ -44,8 +44,8 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> data, int frequ
 
 AudioClip::~AudioClip() { audio::detail::ForgetClip(*this); }
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
-                                                  int frequency, int channels) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency,
+                                                  int channels) {
   if (frequency < 1 || channels < 1) {
     LogError("audio clip \"" + name + "\": a clip needs a sample rate and at least one channel");
     return nullptr;

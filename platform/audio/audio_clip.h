@@ -15,8 +15,8 @@ class AudioClip {
   // nullptr when the file is missing or unreadable (logged once per path).
   static const AudioClip* Load(std::string_view path);
   // A clip made in memory (tests, generated sounds): interleaved samples.
-  static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
-                                                int frequency, int channels);
+  static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency,
+                                                int channels);
   // Stops what the cached clips play and forgets them (tests).
   static void ClearCache();
 

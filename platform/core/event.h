@@ -40,9 +40,7 @@ class Event {
   void Remove(T* target, void (T::*operation)(Args...)) {
     RemoveLast(static_cast<const void*>(target), OperationKey::Of(operation));
   }
-  void Add(void (*function)(Args...)) {
-    Append(Handler{nullptr, nullptr, OperationKey::Of(function), function});
-  }
+  void Add(void (*function)(Args...)) { Append(Handler{nullptr, nullptr, OperationKey::Of(function), function}); }
   void Remove(void (*function)(Args...)) { RemoveLast(nullptr, OperationKey::Of(function)); }
 
   // A handler with an explicit identity, for code that needs a closure (tests, the

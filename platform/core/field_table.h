@@ -12,8 +12,8 @@
 //       return table; } };
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -145,23 +145,20 @@ class FieldTable {
  public:
   template <class M>
   FieldTable&& Add(std::string name, M Owner::*member) && {
-    fields_.push_back(Field<Owner>{
-        std::move(name),
-        [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
-        [member](Owner& o, const Json& j) { return JsonValue<M>::Read(j, o.*member); }});
+    fields_.push_back(Field<Owner>{std::move(name), [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
+                                   [member](Owner& o, const Json& j) { return JsonValue<M>::Read(j, o.*member); }});
     return std::move(*this);
   }
 
   template <class M>
   FieldTable&& Add(std::string name, M Owner::*member, Range range) && {
-    fields_.push_back(Field<Owner>{
-        std::move(name), [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
-        [member, range](Owner& o, const Json& j) {
-          M value = o.*member;
-          if (!JsonValue<M>::Read(j, value) || !Within(value, range)) return false;
-          o.*member = std::move(value);
-          return true;
-        }});
+    fields_.push_back(Field<Owner>{std::move(name), [member](const Owner& o) { return JsonValue<M>::Write(o.*member); },
+                                   [member, range](Owner& o, const Json& j) {
+                                     M value = o.*member;
+                                     if (!JsonValue<M>::Read(j, value) || !Within(value, range)) return false;
+                                     o.*member = std::move(value);
+                                     return true;
+                                   }});
     return std::move(*this);
   }
 
@@ -169,9 +166,8 @@ class FieldTable {
   template <class Base>
   FieldTable&& Inherit(const FieldTable<Base>& base) && {
     for (const Field<Base>& f : base.fields()) {
-      fields_.push_back(Field<Owner>{
-          f.name, [get = f.get](const Owner& o) { return get(static_cast<const Base&>(o)); },
-          [set = f.set](Owner& o, const Json& j) { return set(static_cast<Base&>(o), j); }});
+      fields_.push_back(Field<Owner>{f.name, [get = f.get](const Owner& o) { return get(static_cast<const Base&>(o)); },
+                                     [set = f.set](Owner& o, const Json& j) { return set(static_cast<Base&>(o), j); }});
     }
     return std::move(*this);
   }

@@ -10,11 +10,11 @@ namespace vz {
 class World {
  public:
   // Frame-loop steps.
-  static void RunStarts();        // start steps of enabled components not started yet
+  static void RunStarts();  // start steps of enabled components not started yet
   static void RunFixedUpdates();
   static void RunUpdates();
   static void RunLateUpdates();
-  static void FlushDestroyed();   // end of frame
+  static void FlushDestroyed();  // end of frame
   static void RunApplicationQuit();
 
   // Destroys every object, persistent ones included (shutdown, tests).

@@ -7,9 +7,9 @@ namespace vz {
 
 struct HapticRequest {
   long long milliseconds = 0;
-  int amplitude = 0;        // 1..255, 255 the strongest
-  bool cancel = false;      // a running vibration was to be cancelled first
-  bool delivered = false;   // a device took it
+  int amplitude = 0;       // 1..255, 255 the strongest
+  bool cancel = false;     // a running vibration was to be cancelled first
+  bool delivered = false;  // a device took it
 };
 
 class Haptics {

@@ -73,9 +73,15 @@ void Apply(const RawInput& raw) {
       if (!s.buttons[raw.code].held) s.coverOwned[raw.code] = s.covered;
       Press(s.buttons[raw.code]);
       break;
-    case RawInput::Kind::ButtonUp: if (button) Release(s.buttons[raw.code]); break;
-    case RawInput::Kind::KeyDown: if (key) Press(s.keys[raw.code]); break;
-    case RawInput::Kind::KeyUp: if (key) Release(s.keys[raw.code]); break;
+    case RawInput::Kind::ButtonUp:
+      if (button) Release(s.buttons[raw.code]);
+      break;
+    case RawInput::Kind::KeyDown:
+      if (key) Press(s.keys[raw.code]);
+      break;
+    case RawInput::Kind::KeyUp:
+      if (key) Release(s.keys[raw.code]);
+      break;
     case RawInput::Kind::ReleaseAll:
       ReleaseAll(s.buttons);
       ReleaseAll(s.keys);
@@ -145,7 +151,9 @@ bool Input::GetKeyUp(KeyCode key) {
 
 namespace input {
 
-void Initialize() { FrameLoop::AddHook(FramePhase::Input, "input", [] { BeginFrame(); }); }
+void Initialize() {
+  FrameLoop::AddHook(FramePhase::Input, "input", [] { BeginFrame(); });
+}
 
 void BeginFrame() {
   InputState& s = S();
@@ -200,7 +208,9 @@ void Queue(const RawInput& raw) {
   pending.push_back(raw);
 }
 
-void QueueFrames(const std::vector<RawFrame>& frames) { S().frames.insert(S().frames.end(), frames.begin(), frames.end()); }
+void QueueFrames(const std::vector<RawFrame>& frames) {
+  S().frames.insert(S().frames.end(), frames.begin(), frames.end());
+}
 std::size_t queuedFrames() { return S().frames.size(); }
 void ClearQueuedFrames() { S().frames.clear(); }
 

@@ -9,8 +9,8 @@ namespace vz::input {
 struct RawInput {
   enum class Kind { ButtonDown, ButtonUp, Move, KeyDown, KeyUp, ReleaseAll };
   Kind kind = Kind::Move;
-  int code = 0;             // the button, or the KeyCode
-  Vector2 position{0, 0};   // Move: game screen pixels
+  int code = 0;            // the button, or the KeyCode
+  Vector2 position{0, 0};  // Move: game screen pixels
 };
 using RawFrame = std::vector<RawInput>;
 

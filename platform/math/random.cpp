@@ -45,8 +45,7 @@ Xoshiro& Gen() {
   return gen;
 }
 
-[[maybe_unused]] const bool kReset =
-    EngineReset::Add(ResetStage::Modules, "random", [] { Gen().Seed(kStartSeed); });
+[[maybe_unused]] const bool kReset = EngineReset::Add(ResetStage::Modules, "random", [] { Gen().Seed(kStartSeed); });
 
 }  // namespace
 

@@ -99,7 +99,8 @@ void Rigidbody::set_constraints(RigidbodyConstraints c) {
 Vector3 Rigidbody::velocity() const { return Live() ? ToVz(body_->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::set_velocity(const Vector3& velocity) {
-  const std::optional<Vector3> admitted = physics::detail::Admit(velocity, physics::detail::kMaxSpeed, gameObject(), "velocity");
+  const std::optional<Vector3> admitted =
+      physics::detail::Admit(velocity, physics::detail::kMaxSpeed, gameObject(), "velocity");
   if (!admitted) return;
   const Vector3& v = *admitted;
   velocity_ = v;
@@ -164,18 +165,10 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   btRigidBody& b = *body_;
   btVector3 f = ToBt(*admitted);
   switch (mode) {
-    case ForceMode::Force:
-      b.applyCentralForce(f);
-      break;
-    case ForceMode::Acceleration:
-      b.applyCentralForce(f * mass_);
-      break;
-    case ForceMode::Impulse:
-      b.applyCentralImpulse(f);
-      break;
-    case ForceMode::VelocityChange:
-      b.setLinearVelocity(b.getLinearVelocity() + f * b.getLinearFactor());
-      break;
+    case ForceMode::Force: b.applyCentralForce(f); break;
+    case ForceMode::Acceleration: b.applyCentralForce(f * mass_); break;
+    case ForceMode::Impulse: b.applyCentralImpulse(f); break;
+    case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + f * b.getLinearFactor()); break;
   }
   b.activate(true);
 }
@@ -187,18 +180,12 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   btRigidBody& b = *body_;
   btVector3 t = ToBt(*admitted);
   switch (mode) {
-    case ForceMode::Force:
-      b.applyTorque(t);
-      break;
+    case ForceMode::Force: b.applyTorque(t); break;
     case ForceMode::Acceleration:
       b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor() * Time::fixedDeltaTime());
       break;
-    case ForceMode::Impulse:
-      b.applyTorqueImpulse(t);
-      break;
-    case ForceMode::VelocityChange:
-      b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor());
-      break;
+    case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
+    case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor()); break;
   }
   b.activate(true);
 }

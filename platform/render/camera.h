@@ -25,7 +25,7 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the view's height in world units
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  float depth = 0.0f;  // lower draws first
+  float depth = 0.0f;    // lower draws first
   int cullingMask = -1;  // a bit per layer; objects on other layers are not drawn
 
   // The camera tagged "MainCamera" (the first enabled one), else the first enabled

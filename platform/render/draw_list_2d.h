@@ -30,11 +30,10 @@ class DrawList2D {
   void Clear();
   // Vertices are added first, then triangles over them (indices relative to `base`).
   std::uint32_t AddVertex(const Vector2& position, const Vector2& uv, const Color& color);
-  void AddTriangle(const std::shared_ptr<const Texture2D>& texture, std::uint32_t a, std::uint32_t b,
-                   std::uint32_t c);
+  void AddTriangle(const std::shared_ptr<const Texture2D>& texture, std::uint32_t a, std::uint32_t b, std::uint32_t c);
   // Corners in order around the quad: bottom-left, top-left, top-right, bottom-right.
-  void AddQuad(const std::shared_ptr<const Texture2D>& texture, const Vector2 (&corners)[4],
-               const Vector2 (&uvs)[4], const Color (&colors)[4]);
+  void AddQuad(const std::shared_ptr<const Texture2D>& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
+               const Color (&colors)[4]);
 
   const std::vector<Vertex2D>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }

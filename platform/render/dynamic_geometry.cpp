@@ -89,8 +89,8 @@ void DynamicGeometry::AddStrip(const std::vector<StripPoint>& points, const View
     const Vector3& before = points[i == 0 ? 0 : i - 1].position;
     const Vector3& after = points[std::min(i + 1, points.size() - 1)].position;
     Vector3 along = after - before;
-    Vector3 side = BandSide(p, vec3::SqrMagnitude(along) > 1e-12f ? along : view.right, view) *
-                   (points[i].width * 0.5f);
+    Vector3 side =
+        BandSide(p, vec3::SqrMagnitude(along) > 1e-12f ? along : view.right, view) * (points[i].width * 0.5f);
     std::uint32_t top = Push(p + side, {points[i].u, 1}, points[i].color);
     std::uint32_t bottom = Push(p - side, {points[i].u, 0}, points[i].color);
     if (i > 0) Quad(prevBottom, prevTop, top, bottom);

@@ -17,7 +17,7 @@ class LineRenderer : public Component {
   ~LineRenderer() override;
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
-  void set_positionCount(int count);  // new points start at the origin
+  void set_positionCount(int count);                     // new points start at the origin
   void SetPosition(int index, const Vector3& position);  // out of range: logged, ignored
   Vector3 GetPosition(int index) const;
   void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }

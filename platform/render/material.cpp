@@ -24,8 +24,7 @@ const V* FindProperty(const std::vector<std::pair<std::string, V>>& list, std::s
 }  // namespace
 
 bool Material::blended() const {
-  return shader == ShaderKind::Transparent || shader == ShaderKind::UnlitTransparent ||
-         shader == ShaderKind::Additive;
+  return shader == ShaderKind::Transparent || shader == ShaderKind::UnlitTransparent || shader == ShaderKind::Additive;
 }
 
 void Material::SetColor(std::string_view property, const Color& value) {

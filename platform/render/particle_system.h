@@ -96,7 +96,7 @@ class ParticleSystem : public Component {
 
   struct RendererModule {
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2.0f;     // stretched: length = size x lengthScale + speed x velocityScale
+    float lengthScale = 2.0f;  // stretched: length = size x lengthScale + speed x velocityScale
     float velocityScale = 0.0f;
     std::shared_ptr<Material> sharedMaterial;  // null: a soft round dot, alpha-blended
   } renderer;

@@ -74,8 +74,8 @@ Vector3 OnSphere(float latitude, float longitude) {
 // Rings of vertices from the south pole up; each ring has kRoundSegments + 1 vertices (the
 // seam is doubled for its texture coordinates). `lift` moves a ring along y by its
 // hemisphere (the capsule's straight part).
-void LatitudeRings(MeshBuilder& b, const std::vector<float>& latitudes, const std::vector<float>& lifts,
-                   float radius, float height) {
+void LatitudeRings(MeshBuilder& b, const std::vector<float>& latitudes, const std::vector<float>& lifts, float radius,
+                   float height) {
   const int ringSize = kRoundSegments + 1;
   for (std::size_t r = 0; r < latitudes.size(); ++r) {
     for (int s = 0; s <= kRoundSegments; ++s) {

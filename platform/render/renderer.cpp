@@ -175,7 +175,8 @@ bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   rgba.resize(bottomUp.size());
   for (int y = 0; y < height; ++y) {
-    std::copy_n(&bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row, &rgba[static_cast<std::size_t>(y) * row]);
+    std::copy_n(&bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row,
+                &rgba[static_cast<std::size_t>(y) * row]);
   }
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   return true;

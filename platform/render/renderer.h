@@ -17,9 +17,9 @@
 namespace vz {
 
 struct RenderStats {
-  int drawCalls = 0;       // every draw of the frame
-  int meshDrawCalls = 0;   // instanced mesh batches (one per mesh, material and sub-mesh)
-  int instances = 0;       // mesh renderers drawn
+  int drawCalls = 0;         // every draw of the frame
+  int meshDrawCalls = 0;     // instanced mesh batches (one per mesh, material and sub-mesh)
+  int instances = 0;         // mesh renderers drawn
   int dynamicDrawCalls = 0;  // lines, trails, particle systems
   int overlayDrawCalls = 0;  // the interface
   int skyDrawCalls = 0;

@@ -66,10 +66,9 @@ void AttributionService::Launch(Config config) {
   }
   s.launched = true;
   if (config.appToken.empty()) LogWarning("Attribution: no app token is set; attribution is reported locally only");
-  EventStream::Publish("attribution.launch",
-                       Json{{"environment", EnvironmentName(config.environment)},
-                            {"send_in_background", config.sendInBackground}}
-                           .dump());
+  EventStream::Publish("attribution.launch", Json{{"environment", EnvironmentName(config.environment)},
+                                                  {"send_in_background", config.sendInBackground}}
+                                                 .dump());
   if (!FirstAttribution() || !config.attributionChanged) return;
   s.reporter = std::thread([callback = std::move(config.attributionChanged)] { callback(OrganicInstall()); });
 }

@@ -46,7 +46,9 @@ std::filesystem::path EventStream::File() { return paths::DataDir() / "events.js
 
 std::string EventStream::Line(std::string_view time, std::string_view eventName,
                               std::optional<std::string_view> eventData) {
-  std::string payload = !eventData ? "null" : FitsVerbatim(*eventData) ? std::string(*eventData) : JsonString(*eventData);
+  std::string payload = !eventData                 ? "null"
+                        : FitsVerbatim(*eventData) ? std::string(*eventData)
+                                                   : JsonString(*eventData);
   return "{\"time\":" + JsonString(time) + ",\"name\":" + JsonString(eventName) + ",\"payload\":" + payload + "}";
 }
 

@@ -19,8 +19,7 @@ class EventStream {
   static std::filesystem::path File();
 
   // The line Publish appends (without its newline), for a given time stamp.
-  static std::string Line(std::string_view time, std::string_view eventName,
-                          std::optional<std::string_view> eventData);
+  static std::string Line(std::string_view time, std::string_view eventName, std::optional<std::string_view> eventData);
 };
 
 }  // namespace vz::services

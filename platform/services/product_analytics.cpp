@@ -23,7 +23,8 @@ void ProductAnalytics::Initialize() {
 }
 
 void ProductAnalytics::LogEvent(std::string_view name, const Json& parameters) {
-  EventStream::Publish("analytics." + std::string(name), parameters.dump(-1, ' ', false, Json::error_handler_t::replace));
+  EventStream::Publish("analytics." + std::string(name),
+                       parameters.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 bool ProductAnalytics::IsInitialized() { return analyticsInitialized; }

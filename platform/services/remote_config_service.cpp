@@ -9,8 +9,8 @@
 #include "platform/core/main_thread.h"
 #include "platform/core/reset.h"
 #include "platform/services/redacted_url.h"
-#include "platform/storage/json_file.h"
 #include "platform/services/url_fetch.h"
+#include "platform/storage/json_file.h"
 
 namespace vz::services {
 namespace {

@@ -11,14 +11,14 @@
 // start of a later frame, never inside the call. All calls are main-thread only. The
 // fetch timeout holds whatever the source does: a fetch still unanswered past it has
 // failed, and neither a new run nor the end of the program waits for its worker.
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <chrono>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/services/remote_config_cache.h"

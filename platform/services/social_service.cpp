@@ -34,7 +34,8 @@ void SocialService::Init(std::function<void()> onInitComplete) {
 void SocialService::ActivateApp() { EventStream::Publish("social.activate_app", std::nullopt); }
 
 void SocialService::LogAppEvent(std::string_view name) {
-  EventStream::Publish("social.app_event", Json{{"name", std::string(name)}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+  EventStream::Publish("social.app_event",
+                       Json{{"name", std::string(name)}}.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void SocialService::SetAvailableForTests(bool available) { socialAvailable = available; }

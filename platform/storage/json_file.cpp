@@ -92,8 +92,6 @@ bool WriteTextFileAtomic(const fs::path& file, std::string_view text) {
   return false;
 }
 
-bool WriteJsonFile(const fs::path& file, const Json& json) {
-  return WriteTextFileAtomic(file, json.dump(2) + "\n");
-}
+bool WriteJsonFile(const fs::path& file, const Json& json) { return WriteTextFileAtomic(file, json.dump(2) + "\n"); }
 
 }  // namespace vz

@@ -59,9 +59,7 @@ std::string UnlockedUri(const fs::path& file) {
   return uri + "?immutable=1";
 }
 
-std::string Pragma(const char* name, int value) {
-  return "PRAGMA " + std::string(name) + "=" + std::to_string(value);
-}
+std::string Pragma(const char* name, int value) { return "PRAGMA " + std::string(name) + "=" + std::to_string(value); }
 
 }  // namespace
 

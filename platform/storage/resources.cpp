@@ -81,9 +81,7 @@ fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
   return paths::AssetsDir() / (std::string(path) + std::string(extension));
 }
 
-std::string Resources::AssetName(std::string_view path) {
-  return fs::path(path).filename().string();
-}
+std::string Resources::AssetName(std::string_view path) { return fs::path(path).filename().string(); }
 
 bool Resources::Exists(std::string_view path) {
   const fs::path relative(path);

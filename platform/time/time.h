@@ -7,7 +7,7 @@ class Time {
  public:
   static float deltaTime();  // the fixed step inside a physics step
   static float unscaledDeltaTime();
-  static float time();       // scaled seconds since start
+  static float time();  // scaled seconds since start
   static float unscaledTime();
   static float realtimeSinceStartup();
   static float fixedDeltaTime() { return 0.02f; }

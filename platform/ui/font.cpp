@@ -110,8 +110,8 @@ struct Font::Atlas {
     const int count = stbtt_GetGlyphShape(&info, stbtt_FindGlyphIndex(&info, static_cast<int>(cp)), &vertices);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     OutlineBox(vertices, count, scale, x0, y0, x1, y1);
-    Entry e{0, 0, 0, std::min(x1 - x0, kPageSize - 2 * kPadding), std::min(y1 - y0, kPageSize - 2 * kPadding), x0, y0,
-            rasterSize};
+    Entry e{0,  0,  0,         std::min(x1 - x0, kPageSize - 2 * kPadding), std::min(y1 - y0, kPageSize - 2 * kPadding),
+            x0, y0, rasterSize};
     if (e.w > 0 && e.h > 0) {
       Page& page = Reserve(e.w, e.h, e.x, e.y);
       e.page = static_cast<int>(&page - pages.data());
@@ -203,8 +203,8 @@ float Font::Advance(char32_t codepoint, float size) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&atlas_->info, static_cast<int>(left),
-                                                          static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&atlas_->info, static_cast<int>(left), static_cast<int>(right))) *
          atlas_->Scale(size);
 }
 

@@ -55,8 +55,8 @@ class FontCheck {
     return (at <= end && n <= end - at) || Fail("glyph " + std::to_string(glyph) + " runs past its end");
   }
   bool NeedGlyphIndex(Offset glyph, const std::string& where) {
-    return glyph < numGlyphs_ || Fail(where + " names glyph " + std::to_string(glyph) + " of " +
-                                      std::to_string(numGlyphs_));
+    return glyph < numGlyphs_ ||
+           Fail(where + " names glyph " + std::to_string(glyph) + " of " + std::to_string(numGlyphs_));
   }
 
   // --- the table directory -----------------------------------------------------------------
@@ -91,14 +91,24 @@ class FontCheck {
   }
 
   bool Tables() {
-    for (auto [tag, table] : {std::pair{"cmap", &cmap_}, {"head", &head_}, {"hhea", &hhea_}, {"hmtx", &hmtx_},
-                              {"maxp", &maxp_}, {"loca", &loca_}, {"glyf", &glyf_}, {"kern", &kern_},
+    for (auto [tag, table] : {std::pair{"cmap", &cmap_},
+                              {"head", &head_},
+                              {"hhea", &hhea_},
+                              {"hmtx", &hmtx_},
+                              {"maxp", &maxp_},
+                              {"loca", &loca_},
+                              {"glyf", &glyf_},
+                              {"kern", &kern_},
                               {"GPOS", &gpos_}}) {
       if (!Find(tag, *table)) return false;
     }
     if (!glyf_.present()) return Fail("its outlines are not TrueType (no 'glyf' table)");
-    for (auto [tag, table, least] : {std::tuple{"cmap", &cmap_, 4}, {"head", &head_, 54}, {"hhea", &hhea_, 36},
-                                     {"hmtx", &hmtx_, 0}, {"maxp", &maxp_, 6}, {"loca", &loca_, 0}}) {
+    for (auto [tag, table, least] : {std::tuple{"cmap", &cmap_, 4},
+                                     {"head", &head_, 54},
+                                     {"hhea", &hhea_, 36},
+                                     {"hmtx", &hmtx_, 0},
+                                     {"maxp", &maxp_, 6},
+                                     {"loca", &loca_, 0}}) {
       if (!table->present()) return Fail(std::string("it has no '") + tag + "' table");
       if (table->length < static_cast<Offset>(least)) return Fail(std::string("its '") + tag + "' table is short");
     }
@@ -108,7 +118,8 @@ class FontCheck {
   // --- sizes -------------------------------------------------------------------------------
   bool Metrics() {
     const std::uint16_t unitsPerEm = U16(head_.at + 18);
-    if (unitsPerEm < 16 || unitsPerEm > 16384) return Fail("its units per em (" + std::to_string(unitsPerEm) + ") are out of range");
+    if (unitsPerEm < 16 || unitsPerEm > 16384)
+      return Fail("its units per em (" + std::to_string(unitsPerEm) + ") are out of range");
     longLoca_ = U16(head_.at + 50);
     if (longLoca_ > 1) return Fail("its glyph locations have an unknown format");
     numGlyphs_ = U16(maxp_.at + 4);

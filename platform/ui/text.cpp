@@ -73,7 +73,8 @@ void Text::Populate(UiMeshBuilder& builder) {
     const Vector2 pen(lineStart + p.x, top - layout.ascent - layout.lineHeight * static_cast<float>(p.line));
     const Vector2 lo = pen + g.min, hi = pen + g.max;
     const Vector2 quad[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
-    const Vector2 uvs[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
+    const Vector2 uvs[4] = {
+        {g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
     builder.Quad(f->PageTexture(g.page), quad, uvs, corners);
   }
 }

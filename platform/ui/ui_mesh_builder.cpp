@@ -8,9 +8,7 @@ void UiMeshBuilder::Begin(const Matrix4x4& localToWorld, const Color& tint, floa
   tint_.a *= groupAlpha;
 }
 
-Vector2 UiMeshBuilder::ToScreen(const Vector2& local) const {
-  return Vector2(matrix_ * Vector4(local, 0.0f, 1.0f));
-}
+Vector2 UiMeshBuilder::ToScreen(const Vector2& local) const { return Vector2(matrix_ * Vector4(local, 0.0f, 1.0f)); }
 
 Color UiMeshBuilder::Shade(const Color& c) const { return c * tint_; }
 
@@ -28,9 +26,8 @@ void UiMeshBuilder::Quad(const std::shared_ptr<const Texture2D>& texture, const 
   Quad(texture, corners, uvs, colors);
 }
 
-void UiMeshBuilder::Fan(const std::shared_ptr<const Texture2D>& texture, const Vector2& centre,
-                        const Vector2& centreUv, const std::vector<Vector2>& ring, const std::vector<Vector2>& ringUvs,
-                        const Color& color) {
+void UiMeshBuilder::Fan(const std::shared_ptr<const Texture2D>& texture, const Vector2& centre, const Vector2& centreUv,
+                        const std::vector<Vector2>& ring, const std::vector<Vector2>& ringUvs, const Color& color) {
   if (ring.size() < 2 || ring.size() != ringUvs.size()) return;
   const Color c = Shade(color);
   std::uint32_t middle = list_.AddVertex(ToScreen(centre), centreUv, c);

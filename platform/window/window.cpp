@@ -108,8 +108,9 @@ bool Window::Open(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, flags);
-  if (!s.window) return Fail("could not create a " + std::to_string(options.width) + " x " +
-                             std::to_string(options.height) + " window");
+  if (!s.window)
+    return Fail("could not create a " + std::to_string(options.width) + " x " + std::to_string(options.height) +
+                " window");
   s.context = SDL_GL_CreateContext(s.window);
   if (!s.context) return Fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(s.window, s.context);

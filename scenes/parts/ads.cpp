@@ -68,7 +68,8 @@ void Rewarded(const RewardedPlacements& entries) {
   auto& binder = vz::CreateGameObject("RewardedGameObject").AddComponent<Obrix::Ads::RewardedGameObject>();
   binder.adUnit = Obrix::Ads::LoadAdUnit<Obrix::Ads::RewardedAdUnit>(kRewardedUnit);
   for (const RewardedPlacementEntry& entry : entries) {
-    binder.placements.push_back({entry.name, entry.button, CallsOf(binder, entry.onReward), CallsOf(binder, entry.onFailed)});
+    binder.placements.push_back(
+        {entry.name, entry.button, CallsOf(binder, entry.onReward), CallsOf(binder, entry.onFailed)});
   }
 }
 

@@ -59,8 +59,14 @@ void BuildBar(Controller& c, vz::RectTransform& frame) {
 
 void BuildSparkles(Controller& c, vz::RectTransform& frame) {
   vz::RectTransform& sparkles = ui::Fill("Full Particles", frame);
-  constexpr std::array<vz::Vector3, 8> kAt{{{-300, 250, 90}, {290, 270, 70}, {-320, -40, 60}, {320, 10, 100},
-                                            {-250, -300, 80}, {260, -290, 64}, {0, 330, 56}, {40, -340, 50}}};
+  constexpr std::array<vz::Vector3, 8> kAt{{{-300, 250, 90},
+                                            {290, 270, 70},
+                                            {-320, -40, 60},
+                                            {320, 10, 100},
+                                            {-250, -300, 80},
+                                            {260, -290, 64},
+                                            {0, 330, 56},
+                                            {40, -340, 50}}};
   float speed = 3.0f;
   for (const vz::Vector3& at : kAt) {
     vz::Image& star = ui::Panel("Sparkle", sparkles, {ui::kCentre, {at.x, at.y}, {at.z, at.z}}, kGold);
@@ -76,8 +82,7 @@ void BuildSparkles(Controller& c, vz::RectTransform& frame) {
 
 // A button that pops in when shown. Both buttons lead on to the reward screen, which is
 // the level flow's leaderboard panel.
-vz::Button& ExitButton(const char* name, vz::RectTransform& card, Color color, const char* caption,
-                       GameManager* gm) {
+vz::Button& ExitButton(const char* name, vz::RectTransform& card, Color color, const char* caption, GameManager* gm) {
   vz::Button& button = ui::Button(name, card, {ui::kBottom, {0, 70}, {560, 150}}, color, caption, 64);
   button.gameObject().GetComponent<vz::Image>()->sprite = sprites::RoundedRect(560, 150, 60);
   auto& pop = button.gameObject().AddComponent<Zerv::UI::LevelProcessSlider::ImageScaleIncreaseUI>();
@@ -111,8 +116,8 @@ BonusPanelParts BuildBonusPanel(const BonusPanelOptions& options) {
   c.questionMarkImg = &mark;
   BuildSparkles(c, frame);
 
-  vz::RectTransform& pill = Rounded("Percent Plate", card, {ui::kCentre, {0, -330}, {260, 96}}, kViolet, 48)
-                                .rectTransform();
+  vz::RectTransform& pill =
+      Rounded("Percent Plate", card, {ui::kCentre, {0, -330}, {260, 96}}, kViolet, 48).rectTransform();
   c.percentTMP = &ui::Label("Percent", pill, {ui::kCentre, {0, 0}, {260, 96}}, "%0", 60);
 
   vz::Button& next = ExitButton("Continue Button", card, kGreen, "CONTINUE", options.gameManager);

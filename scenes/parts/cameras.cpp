@@ -160,13 +160,13 @@ void MakeVolumes(CameraParts& parts, vz::Transform* parent, const CameraOptions&
   FilterVolumeLayer(options.volumeLayer, options.heroLayer);
   parts.trigger0 =
       MakeVolume<CameraTrigger0>(parent, "CameraTrigger0", kLeft, kMid - kMidHalf - kGap, options.volumeLayer);
-  parts.trigger2 = MakeVolume<CameraTrigger2>(parent, "CameraTrigger2", kMid - kMidHalf, kMid + kMidHalf, options.volumeLayer);
+  parts.trigger2 =
+      MakeVolume<CameraTrigger2>(parent, "CameraTrigger2", kMid - kMidHalf, kMid + kMidHalf, options.volumeLayer);
   parts.trigger1 =
       MakeVolume<CameraTrigger1>(parent, "CameraTrigger1", kMid + kMidHalf + kGap, kRight, options.volumeLayer);
 }
 
-void MakeVirtualCameras(CameraManager& m, vz::Transform* parent, const CameraOptions& options,
-                        vz::Transform* target) {
+void MakeVirtualCameras(CameraManager& m, vz::Transform* parent, const CameraOptions& options, vz::Transform* target) {
   const Vector3 play(0, 0, -kPlayDistance);
   m.firstCam = &MakeFixedCamera(parent, "firstCam", CameraManager::kLivePriority);
   m.sacmaCam = &MakeFollowingCamera(parent, "sacmaCam", target, kAimOffset);

@@ -31,8 +31,8 @@ vz::GameObject& Decor(const std::string& name, vz::Transform* parent, const vz::
   return go;
 }
 
-vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Vector3& centre,
-                    const vz::Vector3& size, std::shared_ptr<vz::Material> material) {
+vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Vector3& centre, const vz::Vector3& size,
+                    std::shared_ptr<vz::Material> material) {
   vz::GameObject& go = Decor(name, parent, centre, size, std::move(material));
   go.AddComponent<vz::BoxCollider>();
   return go;
@@ -164,8 +164,8 @@ void RegisterObstacleTemplates() {
   vz::Prefabs::Register(ObstacleTemplate("Low Wall", {{{x - 2.5f, under - 0.75f, 0}, {6, 0.7f, 0.6f}}}));
   vz::Prefabs::Register(ObstacleTemplate("Pillar", {{{x + 3.5f, pillarY, 0}, {1.1f, pillarH, 1}}}));
   vz::Prefabs::Register(ObstacleTemplate("Floating Beam", {{{x, under - 0.7f, 0}, {9, 0.45f, 0.5f}}}));
-  vz::Prefabs::Register(
-      ObstacleTemplate("Twin Pillars", {{{x - 4, pillarY, 0}, {1.1f, pillarH, 1}}, {{x + 4, pillarY, 0}, {1.1f, pillarH, 1}}}));
+  vz::Prefabs::Register(ObstacleTemplate(
+      "Twin Pillars", {{{x - 4, pillarY, 0}, {1.1f, pillarH, 1}}, {{x + 4, pillarY, 0}, {1.1f, pillarH, 1}}}));
 }
 
 EnvironmentParts BuildEnvironment() {

@@ -54,7 +54,7 @@ DashBoard& BuildLeaderboard(vz::RectTransform& parent, const ui::Place& place) {
   board.scorePanel = &panel;
   board.firstArrangement = 1250;
   board.levelScore = 8;
-  board.nameArray = {"Mira", "Tobi", "Kesh", "Lune", "Orvo", "Pia",  "Dax",   "Yumi", "Brann", "Sela",
+  board.nameArray = {"Mira", "Tobi", "Kesh", "Lune", "Orvo", "Pia",  "Dax",   "Yumi", "Brann",  "Sela",
                      "Kit",  "Ravo", "Nell", "Juno", "Ivo",  "Zara", "Fenna", "Olek", "Tamsin", "Quill"};
   for (int i = 0; i < kRows; ++i) {
     vz::RectTransform& row = *BuildRow(&panel.transform()).GetComponent<vz::RectTransform>();

@@ -25,7 +25,6 @@ using vz::Color;
 using namespace palette;
 using ui::Place;
 
-
 void BindStart(vz::Button& button, GameManager& gm) { button.onClick.Add(&gm, &GameManager::StartPanelClicked); }
 
 vz::GameObject& StartPanel(vz::RectTransform& canvas, GameManager& gm) {
@@ -98,8 +97,8 @@ void Wallet(vz::RectTransform& canvas) {
   const vz::Vector2 size{320, 100};
   vz::Image& chip = ui::RoundedPanel("Wallet", canvas, {ui::kTopRight, {-30, -40}, size}, Color(0, 0, 0, 0.35f), 50);
   const float coinX = -size.x * 0.5f + kPad + kCoin * 0.5f;
-  vz::Image& coin = ui::Panel("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}},
-                              Color::White());
+  vz::Image& coin =
+      ui::Panel("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}}, Color::White());
   coin.sprite = reward_art::Coin();
   coin.raycastTarget = false;
   const float textLeft = kPad + kCoin + kGap, textWidth = size.x - textLeft - 2 * kPad;
@@ -150,7 +149,8 @@ void ProgressBar(vz::RectTransform& canvas) {
 }
 
 void LevelGroupPanel(vz::RectTransform& canvas) {
-  vz::Image& groupPanel = ui::Panel("Level Slider Panel", canvas, {ui::kTop, {0, -250}, {700, 70}}, Color(0, 0, 0, 0.25f));
+  vz::Image& groupPanel =
+      ui::Panel("Level Slider Panel", canvas, {ui::kTop, {0, -250}, {700, 70}}, Color(0, 0, 0, 0.25f));
   vz::Image& fill = ui::Panel("Level Slider", groupPanel.rectTransform(), {ui::kCentre, {0, 0}, {680, 16}}, kGreen);
   fill.type = vz::ImageType::Filled;
   fill.fillMethod = vz::FillMethod::Horizontal;

@@ -208,8 +208,8 @@ MapParts BuildMap(const MapOptions& options) {
   SetLayerBelow(root, kMapLayer);
   vz::GameObject& mapCanvas = BuildMapCanvas(manager.mapButton, *view.camera);
 
-  MapParts parts{&manager,        view.cameraObject, &mapCanvas,  &path, walker.follower,
-                 walker.animator, walker.hammer,     view.target, manager.mapButton};
+  MapParts parts{&manager,      view.cameraObject, &mapCanvas,       &path, walker.follower, walker.animator,
+                 walker.hammer, view.target,       manager.mapButton};
   BindManager(parts, options);
   return parts;
 }

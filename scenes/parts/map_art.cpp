@@ -167,7 +167,9 @@ vz::GameObject& Confetti(vz::Transform& point, const Vector3& at, const Look& lo
 std::shared_ptr<vz::AnimationClip> IdleClip() {
   auto c = std::make_shared<vz::AnimationClip>("Walker Idle", 1.6f);
   c->Key("Body", 0.0f, Vector3(0, 0, 0)).Key("Body", 0.8f, Vector3(0, 0, 3)).Key("Body", 1.6f, Vector3(0, 0, 0));
-  c->Key("Arm.L", 0.0f, Vector3(0, 0, -10)).Key("Arm.L", 0.8f, Vector3(0, 0, -16)).Key("Arm.L", 1.6f, Vector3(0, 0, -10));
+  c->Key("Arm.L", 0.0f, Vector3(0, 0, -10))
+      .Key("Arm.L", 0.8f, Vector3(0, 0, -16))
+      .Key("Arm.L", 1.6f, Vector3(0, 0, -10));
   c->Key("Arm.R", 0.0f, Vector3(0, 0, 10)).Key("Arm.R", 0.8f, Vector3(0, 0, 16)).Key("Arm.R", 1.6f, Vector3(0, 0, 10));
   c->Key("Leg.L", 0.0f, Vector3(0)).Key("Leg.R", 0.0f, Vector3(0)).Key("Head", 0.0f, Vector3(0));
   return c;
@@ -287,8 +289,8 @@ void Pond(vz::Transform& parent, const Vector3& at, const Vector3& size, const L
 
 // A fairy-tale castle waits at the end of the road.
 void Castle(vz::Transform& parent, const Look& look) {
-  vz::Transform& t = Node("Castle", parent, PointPlace(kMapPointCount - 1) +
-                                                Vector3(0, -kPathHeight, kPointStep * kRoadLeadOut + 1.6f))
+  vz::Transform& t = Node("Castle", parent,
+                          PointPlace(kMapPointCount - 1) + Vector3(0, -kPathHeight, kPointStep * kRoadLeadOut + 1.6f))
                          .transform();
   Part("Keep", t, PrimitiveType::Cube, {0, 1.0f, 0.6f}, {2.6f, 2.0f, 1.6f}, look.wall);
   Part("Gate", t, PrimitiveType::Cube, {0, 0.45f, -0.21f}, {0.7f, 0.9f, 0.05f}, look.trunk);

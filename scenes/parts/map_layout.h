@@ -11,8 +11,8 @@ namespace scenes::map_layout {
 
 inline constexpr float kPointStep = 3.4f;
 inline constexpr float kRoadSwing = 1.5f;
-inline constexpr float kRoadBend = 0.8f;     // radians of the swing per point
-inline constexpr float kPathHeight = 0.1f;   // the walker's feet
+inline constexpr float kRoadBend = 0.8f;    // radians of the swing per point
+inline constexpr float kPathHeight = 0.1f;  // the walker's feet
 inline constexpr float kRoadWidth = 1.15f;
 inline constexpr float kRoadLeadIn = 2.0f;   // points' worth of road before the first point
 inline constexpr float kRoadLeadOut = 2.0f;  // and after the last, up to the castle

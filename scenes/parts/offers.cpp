@@ -22,8 +22,8 @@ namespace {
 
 using vz::Color;
 using namespace palette;
-using vz::Vector2;
 using ui::Place;
+using vz::Vector2;
 
 const Color kChip = Color(0.0f, 0.0f, 0.0f, 0.38f);
 const Color kSky = Color::FromBytes(70, 196, 240);
@@ -81,15 +81,16 @@ MeterParts Meter(vz::RectTransform& root, StaminaSliderController& meter, Warnin
   warning.staminaSlider = &bar;
 
   vz::RectTransform& barRect = *bar.gameObject().GetComponent<vz::RectTransform>();
-  vz::Text& empty = ui::Label("No Stamina", barRect, {ui::kCentre, {0, 0}, barSize}, "NO THROWS LEFT", 36, Color::White());
+  vz::Text& empty =
+      ui::Label("No Stamina", barRect, {ui::kCentre, {0, 0}, barSize}, "NO THROWS LEFT", 36, Color::White());
   meter.noStaminaGO = &empty.gameObject();
 
   vz::Text& countdown = ui::Label("Countdown", r, {{1.0f, 0.5f}, {-22, 8}, {150, 80}}, "00:15", 50, kGold);
   warning.countdownGO = &countdown.gameObject();
   warning.staminaCountdownTMP = &countdown;
 
-  vz::Slider& timer = ui::Bar("Countdown Bar", r, {ui::kBottom, {-10, 12}, {barSize.x, 14}}, Color(1, 1, 1, 0.18f),
-                              Color::Clear());
+  vz::Slider& timer =
+      ui::Bar("Countdown Bar", r, {ui::kBottom, {-10, 12}, {barSize.x, 14}}, Color(1, 1, 1, 0.18f), Color::Clear());
   vz::RectTransform& timerFill = *timer.fillRect;
   vz::Image& endless = Decor(ui::FullScreenShade("Endless Picture", timerFill, kSky));
   vz::Image& golden = Decor(ui::FullScreenShade("Golden Picture", timerFill, kGold));
@@ -165,9 +166,9 @@ void BindOfferButtons(WarningImageController& warning, const OfferButtons& endle
                       VarovazuMovement* movement, RewardedPlacements* rewarded) {
   WarningImageController* w = &warning;
   const RewardedPlacementEntry endlessAd{"EndlessStamina", nullptr, [w] { w->EndlessStaminaAdWatchedEvent(); },
-                                        [w] { w->EndlessStaminaAdCancelledEvent(); }};
+                                         [w] { w->EndlessStaminaAdCancelledEvent(); }};
   const RewardedPlacementEntry goldenAd{"GoldenHammer", nullptr, [w] { w->GoldenHammerAdWatchedEvent(); },
-                                       [w] { w->GoldenHammerAdCancelledEvent(); }};
+                                        [w] { w->GoldenHammerAdCancelledEvent(); }};
   for (vz::Button* b : {endless.small, endless.big.watch}) {
     AdButton(*b, movement, &VarovazuMovement::StaminaAdButtonClicked, rewarded, endlessAd);
   }
@@ -200,7 +201,11 @@ vz::Button* ContinueOffer(vz::GameObject* panel, VarovazuMovement* movement, Rew
                                          "\u25B6 CONTINUE", 58, 0.5f, sprites::kFullDetail);
   button.gameObject().AddComponent<ContinueButton>().continueButton = &button;
   AdButton(button, movement, &VarovazuMovement::OutOfStaminaAdButtonClicked, rewarded,
-           {"Continue", nullptr, [movement] { if (movement) movement->OutOfStaminaAdWatched(); }, nullptr});
+           {"Continue", nullptr,
+            [movement] {
+              if (movement) movement->OutOfStaminaAdWatched();
+            },
+            nullptr});
   return &button;
 }
 

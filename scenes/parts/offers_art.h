@@ -2,7 +2,6 @@
 // Pictures of the stamina meter and the offers, drawn in code: a battery and a hammer head.
 #include <memory>
 
-
 namespace vz {
 class Sprite;
 }

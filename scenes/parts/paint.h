@@ -17,8 +17,7 @@ namespace scenes::paint {
 
 using Shader = std::function<vz::Color(float x, float y)>;
 
-inline std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shader& shade,
-                                        vz::Vector2 pivot = {0.5f, 0.5f}) {
+inline std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shader& shade, vz::Vector2 pivot = {0.5f, 0.5f}) {
   auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
   for (int y = 0; y < height; ++y) {

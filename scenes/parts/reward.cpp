@@ -82,8 +82,8 @@ void Earnings(vz::RectTransform& card, MenuManager& menu) {
   vz::Image& total =
       ui::RoundedPanel("Total", card, {ui::kCentre, {320, -170}, {270, 110}}, Color::FromBytes(230, 236, 250), 40);
   ui::Label("Total Caption", total.rectTransform(), {ui::kTop, {0, 24}, {270, 44}}, "TOTAL", 32, kInk);
-  menu.totalPointTMP = &ui::Label("Total Points", total.rectTransform(), {ui::kCentre, {0, 0}, {250, 100}}, "0", 58,
-                                  kGoldDeep);
+  menu.totalPointTMP =
+      &ui::Label("Total Points", total.rectTransform(), {ui::kCentre, {0, 0}, {250, 100}}, "0", 58, kGoldDeep);
 }
 
 void Needle(vz::RectTransform& card, MenuManager& menu) {
@@ -110,8 +110,8 @@ void Needle(vz::RectTransform& card, MenuManager& menu) {
   }
   menu.ADVmultiple = kFactors;
   constexpr int kNeedleLength = 400;
-  vz::Image& needle = ui::Panel("Needle", dial, {ui::kCentre, {0, 0}, {2 * reward_art::kNeedleHub, kNeedleLength}},
-                                Color::White());
+  vz::Image& needle =
+      ui::Panel("Needle", dial, {ui::kCentre, {0, 0}, {2 * reward_art::kNeedleHub, kNeedleLength}}, Color::White());
   needle.sprite = reward_art::Needle(kNeedleLength);
   needle.raycastTarget = false;
   needle.rectTransform().set_pivot(needle.sprite->pivot);
@@ -119,8 +119,8 @@ void Needle(vz::RectTransform& card, MenuManager& menu) {
   menu.needle = &needle.rectTransform();
   vz::RectTransform& reward = ui::Rect("Multiplied", card, {ui::kCentre, {0, -458}, {300, 90}});
   CoinIcon("Coin", reward, {{0.0f, 0.5f}, {10, 0}, {64, 64}});
-  menu.pointADVtext = &ui::Label("Reward", reward, {{1.0f, 0.5f}, {0, 0}, {216, 90}}, "0", 64, kInk,
-                                 vz::TextAlignment::Left);
+  menu.pointADVtext =
+      &ui::Label("Reward", reward, {{1.0f, 0.5f}, {0, 0}, {216, 90}}, "0", 64, kInk, vz::TextAlignment::Left);
 }
 
 // The claim through a rewarded advertisement, and the plain next that leads to the map.

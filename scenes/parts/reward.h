@@ -18,8 +18,8 @@ inline constexpr const char* kRewardPlacement = "reward_multiply";
 
 struct RewardOptions {
   GameManager* gameManager = nullptr;
-  vz::GameObject* canvas = nullptr;          // the game canvas
-  RewardedPlacements* rewarded = nullptr;    // the claim's placement is added here
+  vz::GameObject* canvas = nullptr;        // the game canvas
+  RewardedPlacements* rewarded = nullptr;  // the claim's placement is added here
 };
 
 struct RewardParts {

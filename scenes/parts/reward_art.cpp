@@ -33,15 +33,17 @@ std::shared_ptr<vz::Sprite> Needle(int length) {
   const vz::Color body = vz::Color::FromBytes(226, 80, 70);
   const vz::Color hub = vz::Color::FromBytes(40, 44, 70);
   const float height = static_cast<float>(length);
-  return Draw(kWidth, length, [&](float x, float y) {
-    const float cx = kNeedleHub;
-    const float hubDistance = std::hypot(x - cx, y - cx) - (cx - 1.0f);
-    // A blade tapering from the hub to a blunt tip.
-    const float half = 9.0f * (1.0f - y / height) + 2.0f;
-    const float blade = std::max(std::fabs(x - cx) - half, y - (height - 3.0f));
-    if (hubDistance < 0.5f) return WithAlpha(hub, Cover(hubDistance));
-    return WithAlpha(body, Cover(blade));
-  }, {0.5f, kNeedleHub / height});
+  return Draw(kWidth, length,
+              [&](float x, float y) {
+                const float cx = kNeedleHub;
+                const float hubDistance = std::hypot(x - cx, y - cx) - (cx - 1.0f);
+                // A blade tapering from the hub to a blunt tip.
+                const float half = 9.0f * (1.0f - y / height) + 2.0f;
+                const float blade = std::max(std::fabs(x - cx) - half, y - (height - 3.0f));
+                if (hubDistance < 0.5f) return WithAlpha(hub, Cover(hubDistance));
+                return WithAlpha(body, Cover(blade));
+              },
+              {0.5f, kNeedleHub / height});
 }
 
 std::shared_ptr<vz::Sprite> Gauge(const GaugeShape& g) {
@@ -50,22 +52,25 @@ std::shared_ptr<vz::Sprite> Gauge(const GaugeShape& g) {
   const float bottom = g.inner * std::cos(g.span * vz::mathf::kDeg2Rad) - kPad;
   const int width = static_cast<int>(std::ceil(2.0f * halfWidth));
   const int height = static_cast<int>(std::ceil(g.outer + kPad - bottom));
-  return Draw(width, height, [&](float x, float y) {
-    const float dx = x - halfWidth, dy = y + bottom;
-    const float r = std::hypot(dx, dy);
-    // Degrees from straight up, positive to the left as the needle turns.
-    const float angle = std::atan2(-dx, dy) / vz::mathf::kDeg2Rad;
-    const float radial = std::max(r - g.outer, g.inner - r);
-    const float sideways = (std::fabs(angle) - g.span) * vz::mathf::kDeg2Rad * r;
-    std::size_t zone = 0;
-    while (zone < g.borders.size() && angle <= g.borders[zone]) ++zone;
-    vz::Color colour = g.colours.empty() ? vz::Color::White() : g.colours[std::min(zone, g.colours.size() - 1)];
-    // Thin light seams between the zones.
-    for (float border : g.borders) {
-      if (std::fabs((angle - border) * vz::mathf::kDeg2Rad * r) < 2.0f) colour = vz::Color::White();
-    }
-    return WithAlpha(colour, Cover(std::max(radial, sideways)));
-  }, {0.5f, -bottom / static_cast<float>(height)});
+  return Draw(width, height,
+              [&](float x, float y) {
+                const float dx = x - halfWidth, dy = y + bottom;
+                const float r = std::hypot(dx, dy);
+                // Degrees from straight up, positive to the left as the needle turns.
+                const float angle = std::atan2(-dx, dy) / vz::mathf::kDeg2Rad;
+                const float radial = std::max(r - g.outer, g.inner - r);
+                const float sideways = (std::fabs(angle) - g.span) * vz::mathf::kDeg2Rad * r;
+                std::size_t zone = 0;
+                while (zone < g.borders.size() && angle <= g.borders[zone]) ++zone;
+                vz::Color colour =
+                    g.colours.empty() ? vz::Color::White() : g.colours[std::min(zone, g.colours.size() - 1)];
+                // Thin light seams between the zones.
+                for (float border : g.borders) {
+                  if (std::fabs((angle - border) * vz::mathf::kDeg2Rad * r) < 2.0f) colour = vz::Color::White();
+                }
+                return WithAlpha(colour, Cover(std::max(radial, sideways)));
+              },
+              {0.5f, -bottom / static_cast<float>(height)});
 }
 
 }  // namespace scenes::reward_art

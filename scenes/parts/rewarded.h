@@ -13,10 +13,10 @@ class Button;
 namespace scenes {
 
 struct RewardedPlacementEntry {
-  std::string name;                  // the placement name reported with the impression
-  vz::Button* button = nullptr;      // the button whose click asks for the advertisement
-  std::function<void()> onReward;    // the reward, run when the service grants it
-  std::function<void()> onFailed;    // run when no advertisement could be shown
+  std::string name;                // the placement name reported with the impression
+  vz::Button* button = nullptr;    // the button whose click asks for the advertisement
+  std::function<void()> onReward;  // the reward, run when the service grants it
+  std::function<void()> onFailed;  // run when no advertisement could be shown
 };
 
 using RewardedPlacements = std::vector<RewardedPlacementEntry>;

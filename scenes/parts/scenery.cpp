@@ -7,11 +7,11 @@
 namespace scenes {
 namespace {
 
+using shape::Lit;
+using shape::Part;
 using vz::Color;
 using vz::PrimitiveType;
 using vz::Vector3;
-using shape::Lit;
-using shape::Part;
 using Material = shape::MaterialPtr;
 
 struct Looks {
@@ -63,8 +63,8 @@ void Clouds(vz::Transform& root, const Looks& l) {
   struct Cloud {
     float dx, y, z, size;
   };
-  for (const Cloud& c : {Cloud{-30, 32, 120, 0.9f}, Cloud{22, 40, 140, 1.1f}, Cloud{50, 26, 110, 0.8f},
-                         Cloud{-8, 50, 160, 1.2f}}) {
+  for (const Cloud& c :
+       {Cloud{-30, 32, 120, 0.9f}, Cloud{22, 40, 140, 1.1f}, Cloud{50, 26, 110, 0.8f}, Cloud{-8, 50, 160, 1.2f}}) {
     const float s = c.size;
     const Vector3 at{x + c.dx, c.y, c.z};
     Part("Part", root, PrimitiveType::Sphere, at, {12 * s, 5 * s, 6 * s}, l.cloud);

@@ -5,7 +5,7 @@
 namespace vz {
 class Button;
 class GameObject;
-}
+}  // namespace vz
 
 class InternetCheck;
 class RateUsPanelController;

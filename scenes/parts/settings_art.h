@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of the settings interface, drawn in code: a gear, a buzzing phone, a star and a broken-signal sign. Each is white
-// where a tint should show.
+// Pictures of the settings interface, drawn in code: a gear, a buzzing phone, a star and a broken-signal sign. Each is
+// white where a tint should show.
 #include <memory>
 
 namespace vz {

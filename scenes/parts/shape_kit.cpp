@@ -16,8 +16,7 @@ MaterialPtr Lit(const std::string& name, vz::Color color) {
   return m;
 }
 
-vz::GameObject& Node(const std::string& name, vz::Transform& parent, const vz::Vector3& at,
-                     const vz::Vector3& euler) {
+vz::GameObject& Node(const std::string& name, vz::Transform& parent, const vz::Vector3& at, const vz::Vector3& euler) {
   vz::GameObject& go = vz::CreateGameObject(name, &parent);
   go.transform().set_localPosition(at);
   go.transform().set_localEulerAngles(euler);

@@ -106,8 +106,8 @@ Card MakeCard(vz::RectTransform& row, int index) {
 // --- one tab's page -----------------------------------------------------------------------
 
 struct Shelf {
-  const char* name;     // the tab's caption and the panel's name
-  const char* folder;   // where the item assets are
+  const char* name;    // the tab's caption and the panel's name
+  const char* folder;  // where the item assets are
   std::vector<std::string> items;
 };
 
@@ -146,12 +146,15 @@ vz::GameObject& BuildPage(vz::RectTransform& area, const Shelf& shelf, RewardedP
 
 // --- the window ---------------------------------------------------------------------------
 
-const Shelf kColors{"Colors", "Shop Items/Character Colors/",
-                       {"Color 1", "Color 2", "Color 3", "Color 4", "Color 5", "Color 6", "Color 7"}};
-const Shelf kHammers{"Hammers", "Shop Items/Hammer Models/",
-                        {"Hammer 1", "Hammer 2", "Hammer 3", "Hammer 4", "Hammer 5", "Hammer 6", "Hammer 7"}};
-const Shelf kGear{"Gear", "Shop Items/Equipment/",
-                     {"Top Hat 1", "Top Hat 2", "Shades 1", "Shades 2", "Bangle 1", "Bangle 2", "Mitts 1", "Mitts 2"}};
+const Shelf kColors{"Colors",
+                    "Shop Items/Character Colors/",
+                    {"Color 1", "Color 2", "Color 3", "Color 4", "Color 5", "Color 6", "Color 7"}};
+const Shelf kHammers{"Hammers",
+                     "Shop Items/Hammer Models/",
+                     {"Hammer 1", "Hammer 2", "Hammer 3", "Hammer 4", "Hammer 5", "Hammer 6", "Hammer 7"}};
+const Shelf kGear{"Gear",
+                  "Shop Items/Equipment/",
+                  {"Top Hat 1", "Top Hat 2", "Shades 1", "Shades 2", "Bangle 1", "Bangle 2", "Mitts 1", "Mitts 2"}};
 
 void Tabs(vz::RectTransform& window, const std::vector<vz::GameObject*>& pages, const Shelf* const shelves[]) {
   const Color colors[] = {kRed, kGoldDeep, kGreen};
@@ -182,8 +185,8 @@ vz::GameObject& ShopCanvas(ShopParts& parts, RewardedPlacements* rewarded) {
   go.AddComponent<ShopMenuController>();
   vz::RectTransform& root = *go.GetComponent<vz::RectTransform>();
   ui::FullScreenShade("Shade", root, Color(0.05f, 0.07f, 0.15f, 0.45f));
-  vz::RectTransform& window = ui::RoundedPanel("Window", root, {ui::kCentre, {0, -40}, kWindowSize}, kWindow, 60)
-                                  .rectTransform();
+  vz::RectTransform& window =
+      ui::RoundedPanel("Window", root, {ui::kCentre, {0, -40}, kWindowSize}, kWindow, 60).rectTransform();
   Header(window);
   vz::RectTransform& area = ui::Rect("Item Panels", window, {ui::kCentre, {0, -50}, {kWindowSize.x, 560}});
   const Shelf* const shelves[] = {&kColors, &kHammers, &kGear};

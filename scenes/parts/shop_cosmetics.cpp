@@ -76,7 +76,8 @@ vz::GameObject& BuildModel(const std::string& path, vz::Transform* parent) {
 void RegisterHammerModels() {
   for (const char* name : kModelNames) {
     const std::string path = std::string(kModelFolder) + name;
-    vz::Prefabs::Register({path, [path](vz::Transform* parent) -> vz::GameObject& { return BuildModel(path, parent); }});
+    vz::Prefabs::Register(
+        {path, [path](vz::Transform* parent) -> vz::GameObject& { return BuildModel(path, parent); }});
   }
 }
 

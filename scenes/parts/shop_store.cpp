@@ -37,7 +37,6 @@ using namespace palette;
 using vz::Vector2;
 using vz::Vector3;
 
-
 // The preview stands far off to the side, where only its own camera looks.
 constexpr Vector3 kPreviewAt{500, 0, 0};
 constexpr int kModelsPerTab = 6;
@@ -97,9 +96,8 @@ ModelScriptable& Models() {
     for (int i = 0; i < kModelsPerTab; ++i) {
       const std::string name = std::string(kTabNames[tab]) + " Model " + std::to_string(i + 1);
       const Figure figure = kFigures[tab][i];
-      lists[tab]->push_back({name, [name, figure](vz::Transform* p) -> vz::GameObject& {
-                               return BuildFigure(name, figure, p);
-                             }});
+      lists[tab]->push_back(
+          {name, [name, figure](vz::Transform* p) -> vz::GameObject& { return BuildFigure(name, figure, p); }});
     }
   }
   return models;
@@ -150,8 +148,8 @@ vz::Button& ModelButton(vz::RectTransform& grid, int tab, int i) {
                                       {ui::kCentre, {x, y}, size + Vector2(20, 20)}, kGold, 40);
   frame.raycastTarget = false;
   frame.set_enabled(false);
-  vz::Image& face = ui::Panel("Model " + std::to_string(i + 1), frame.rectTransform(), {ui::kCentre, {0, 0}, size},
-                              Color::White());
+  vz::Image& face =
+      ui::Panel("Model " + std::to_string(i + 1), frame.rectTransform(), {ui::kCentre, {0, 0}, size}, Color::White());
   face.sprite = store_art::Portrait(kFigures[tab][i].body, kFigures[tab][i].belly);
   vz::Button& button = face.gameObject().AddComponent<vz::Button>();
   if (tab != 2) {

@@ -31,11 +31,13 @@ struct Figure {
 
 Figure Measure(float x, float y) {
   Figure f;
-  f.feet = std::min(EllipseDistance(x, y, -0.42f, 0.1f, 0.22f, 0.13f), EllipseDistance(x, y, 0.42f, 0.1f, 0.22f, 0.13f));
+  f.feet =
+      std::min(EllipseDistance(x, y, -0.42f, 0.1f, 0.22f, 0.13f), EllipseDistance(x, y, 0.42f, 0.1f, 0.22f, 0.13f));
   f.body = EllipseDistance(x, y, 0, 0.78f, 0.56f, 0.62f);
   f.belly = EllipseDistance(x, y, 0, 0.7f, 0.34f, 0.4f);
   f.head = EllipseDistance(x, y, 0, 1.72f, 0.52f, 0.5f);
-  f.eyes = std::min(EllipseDistance(x, y, -0.19f, 1.82f, 0.14f, 0.17f), EllipseDistance(x, y, 0.19f, 1.82f, 0.14f, 0.17f));
+  f.eyes =
+      std::min(EllipseDistance(x, y, -0.19f, 1.82f, 0.14f, 0.17f), EllipseDistance(x, y, 0.19f, 1.82f, 0.14f, 0.17f));
   f.pupils = std::min(std::hypot(x + 0.17f, y - 1.79f), std::hypot(x - 0.21f, y - 1.79f)) - 0.075f;
   return f;
 }
@@ -52,7 +54,8 @@ std::shared_ptr<vz::Sprite> Portrait(Color body, Color belly) {
   const Color outline = Shade(body, 0.55f);
   sprite = paint::Draw(kSize, kSize, [=](float px, float py) {
     // The tile, lighter toward the top, with a soft shadow under the feet.
-    Color c = WithAlpha(vz::LerpColor(Shade(tile, 0.9f), tile, py / kSize), Cover(BoxDistance(px, py, kMid, kMid, kMid - 1, kMid - 1, 30)));
+    Color c = WithAlpha(vz::LerpColor(Shade(tile, 0.9f), tile, py / kSize),
+                        Cover(BoxDistance(px, py, kMid, kMid, kMid - 1, kMid - 1, 30)));
     c = Layer(c, Color(0, 0, 0, 0.14f), EllipseDistance(px, py, kMid, kGround, 46, 9));
     const float x = (px - kMid) / kUnit, y = (py - kGround) / kUnit;
     const Figure f = Measure(x, y);

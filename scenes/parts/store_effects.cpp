@@ -45,7 +45,8 @@ void Sparkle(vz::RectTransform& burst, int i) {
   image.sprite = sprites::Sparkle();
   image.color = i % 3 == 0 ? Color::White() : palette::kGold;
   image.raycastTarget = false;
-  const float angle = (static_cast<float>(i) + vz::Random::Range(0.0f, 0.6f)) * 2.0f * std::numbers::pi_v<float> / kSparkles;
+  const float angle =
+      (static_cast<float>(i) + vz::Random::Range(0.0f, 0.6f)) * 2.0f * std::numbers::pi_v<float> / kSparkles;
   const float reach = vz::Random::Range(240.0f, 420.0f);
   vz::DOLocalMove(rect.transform(), {std::cos(angle) * reach, std::sin(angle) * reach, 0}, kBurstSeconds)
       .SetEase(vz::Ease::OutCubic);

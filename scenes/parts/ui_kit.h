@@ -52,7 +52,6 @@ vz::Button& RoundedButton(const std::string& name, vz::RectTransform& parent, co
                           const std::string& caption, float fontSize, float roundness = 0.5f,
                           float detail = sprites::kQuarterDetail);
 // A horizontal bar 0..1 with a background and a fill.
-vz::Slider& Bar(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color back,
-                vz::Color fill);
+vz::Slider& Bar(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color back, vz::Color fill);
 
 }  // namespace scenes::ui

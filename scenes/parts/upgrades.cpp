@@ -26,8 +26,8 @@ namespace {
 
 using vz::Color;
 using namespace palette;
-using vz::Vector2;
 using ui::Place;
+using vz::Vector2;
 
 const Color kGreyRim = Color::FromBytes(104, 108, 122);
 const Color kAdFace = Color::FromBytes(178, 86, 232);
@@ -153,8 +153,8 @@ vz::Button& Card(vz::RectTransform& card, const TrackLook& look, UpgradeButton& 
   ui::Label("Name", card, {ui::kCentre, {58, 72}, {186, 50}}, look.caption, 32);
   vz::Image& icon = Decor(ui::Panel("Icon", card, {ui::kCentre, {-98, 4}, {70, 70}}, Color::White()));
   icon.sprite = look.icon();
-  button.increasePercentageTMP = &ui::Label("Increase Percentage", card, {ui::kCentre, {44, 4}, {200, 56}}, "", 32,
-                                            kGold);
+  button.increasePercentageTMP =
+      &ui::Label("Increase Percentage", card, {ui::kCentre, {44, 4}, {200, 56}}, "", 32, kGold);
   vz::Image& pill =
       Decor(ui::RoundedPanel("Cost", card, {ui::kCentre, {0, -64}, {272, 70}}, kPill, 35, sprites::kFullDetail));
   button.costTMP = &ui::Label("Cost Text", pill.rectTransform(), {ui::kCentre, {0, 2}, {260, 66}}, "", 48);
@@ -175,7 +175,8 @@ B& Upgrade(vz::RectTransform& panel, const TrackLook& look, const UpgradesOption
   vz::Button& badge = AdBadge(rim.rectTransform(), button);
   if (options.rewarded) {
     vz::Ref<B> target(&button);
-    options.rewarded->push_back({look.placement, &badge, [target, byAd] {
+    options.rewarded->push_back({look.placement, &badge,
+                                 [target, byAd] {
                                    if (target) (target.get()->*byAd)();
                                  },
                                  [] {}});
@@ -193,15 +194,22 @@ UpgradesParts BuildUpgrades(const UpgradesOptions& options) {
     vz::LogError("upgrades: no start panel to hold the upgrade buttons; the level starts without them");
     return parts;
   }
-  const TrackLook power{"Power Button", "POWER", "UPGRADE_POWER", Color::FromBytes(240, 96, 64),
-                        Color::FromBytes(176, 56, 40), &BoltIcon, -kCardSpacing};
-  const TrackLook radius{"Radius And Scale Button", "RADIUS", "UPGRADE_RADIUS_AND_SCALE",
-                         Color::FromBytes(70, 146, 240), Color::FromBytes(40, 92, 176), &RingsIcon, 0};
-  const TrackLook stamina{"Stamina Button", "STAMINA", "UPGRADE_STAMINA", Color::FromBytes(72, 192, 104),
-                          Color::FromBytes(40, 134, 70), &HeartIcon, kCardSpacing};
+  const TrackLook power{
+      "Power Button", "POWER",      "UPGRADE_POWER", Color::FromBytes(240, 96, 64), Color::FromBytes(176, 56, 40),
+      &BoltIcon,      -kCardSpacing};
+  const TrackLook radius{"Radius And Scale Button",
+                         "RADIUS",
+                         "UPGRADE_RADIUS_AND_SCALE",
+                         Color::FromBytes(70, 146, 240),
+                         Color::FromBytes(40, 92, 176),
+                         &RingsIcon,
+                         0};
+  const TrackLook stamina{
+      "Stamina Button", "STAMINA",   "UPGRADE_STAMINA", Color::FromBytes(72, 192, 104), Color::FromBytes(40, 134, 70),
+      &HeartIcon,       kCardSpacing};
   parts.power = &Upgrade(*panel, power, options, &PowerButton::UpdatePower, &PowerButton::UpdatePowerADV);
-  parts.radius = &Upgrade(*panel, radius, options, &RadiusAndScaleButton::UpdateRadius,
-                          &RadiusAndScaleButton::UpdateRadiusADV);
+  parts.radius =
+      &Upgrade(*panel, radius, options, &RadiusAndScaleButton::UpdateRadius, &RadiusAndScaleButton::UpdateRadiusADV);
   parts.stamina = &Upgrade(*panel, stamina, options, &StaminaButton::UpdateStamina, &StaminaButton::UpdateStaminaADV);
   return parts;
 }

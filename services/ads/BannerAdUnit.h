@@ -9,8 +9,8 @@
 #include "platform/core/field_table.h"
 #include "platform/math/color.h"
 #include "services/ads/AssetLink.h"
-#include "services/ads/Subscription.h"
 #include "services/ads/BannerSettings.h"
+#include "services/ads/Subscription.h"
 
 namespace Obrix::Ads {
 

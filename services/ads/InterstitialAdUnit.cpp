@@ -51,10 +51,13 @@ void InterstitialAdUnit::OnEnable() {
     vz::PlayerPrefs::Save();
   }
   if (!settings) vz::LogError("InterstitialAdUnit \"" + name + "\": no settings asset; the default pacing applies");
-  Subscribe(AdService::InterstitialReports().hidden, lifeline_, this, &InterstitialAdUnit::OnInterstitialOnOnAdHiddenEvent);
-  Subscribe(AdService::InterstitialReports().loadFailed, lifeline_, this, &InterstitialAdUnit::OnInterstitialOnOnAdLoadFailedEvent);
+  Subscribe(AdService::InterstitialReports().hidden, lifeline_, this,
+            &InterstitialAdUnit::OnInterstitialOnOnAdHiddenEvent);
+  Subscribe(AdService::InterstitialReports().loadFailed, lifeline_, this,
+            &InterstitialAdUnit::OnInterstitialOnOnAdLoadFailedEvent);
   Subscribe(AdService::RewardedReports().hidden, lifeline_, this, &InterstitialAdUnit::OnRewardedOnOnAdHiddenEvent);
-  Subscribe(AdService::InterstitialReports().loaded, lifeline_, this, &InterstitialAdUnit::OnInterstitialOnOnAdLoadedEvent);
+  Subscribe(AdService::InterstitialReports().loaded, lifeline_, this,
+            &InterstitialAdUnit::OnInterstitialOnOnAdLoadedEvent);
   Subscribe(AdService::OnSdkInitialized(), lifeline_, this, &InterstitialAdUnit::OnSdkInitialized);
 }
 
@@ -62,7 +65,8 @@ void InterstitialAdUnit::OnDisable() {
   if (!enabled_) return;
   enabled_ = false;
   Unsubscribe(AdService::InterstitialReports().hidden, lifeline_, &InterstitialAdUnit::OnInterstitialOnOnAdHiddenEvent);
-  Unsubscribe(AdService::InterstitialReports().loadFailed, lifeline_, &InterstitialAdUnit::OnInterstitialOnOnAdLoadFailedEvent);
+  Unsubscribe(AdService::InterstitialReports().loadFailed, lifeline_,
+              &InterstitialAdUnit::OnInterstitialOnOnAdLoadFailedEvent);
   Unsubscribe(AdService::RewardedReports().hidden, lifeline_, &InterstitialAdUnit::OnRewardedOnOnAdHiddenEvent);
   Unsubscribe(AdService::InterstitialReports().loaded, lifeline_, &InterstitialAdUnit::OnInterstitialOnOnAdLoadedEvent);
   Unsubscribe(AdService::OnSdkInitialized(), lifeline_, &InterstitialAdUnit::OnSdkInitialized);
@@ -101,8 +105,8 @@ float InterstitialAdUnit::TimeTriggerWait() {
   if (!waitFloorReported_) {
     waitFloorReported_ = true;
     vz::LogError("InterstitialSettings: frequencyThreshold " + vz::LogNumber(threshold) +
-                 " is below the least wait of the time trigger; it waits " +
-                 vz::LogNumber(kLeastTimeTriggerWait) + " s");
+                 " is below the least wait of the time trigger; it waits " + vz::LogNumber(kLeastTimeTriggerWait) +
+                 " s");
   }
   return kLeastTimeTriggerWait;
 }

@@ -14,9 +14,9 @@
 #include "services/ads/AdImpressionMissedEvent.h"
 #include "services/ads/AdImpressionSkippedEvent.h"
 #include "services/ads/AssetLink.h"
-#include "services/ads/Subscription.h"
 #include "services/ads/FullScreenAdUnit.h"
 #include "services/ads/InterstitialSettings.h"
+#include "services/ads/Subscription.h"
 
 namespace Obrix::Ads {
 

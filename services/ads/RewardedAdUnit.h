@@ -7,9 +7,9 @@
 #include "services/ads/AdImpressionEvent.h"
 #include "services/ads/AdImpressionMissedEvent.h"
 #include "services/ads/AssetLink.h"
-#include "services/ads/Subscription.h"
 #include "services/ads/Calls.h"
 #include "services/ads/FullScreenAdUnit.h"
+#include "services/ads/Subscription.h"
 
 namespace Obrix::Ads {
 
@@ -19,7 +19,6 @@ class RewardedAdUnit : public FullScreenAdUnit {
   Calls onRewardedLoaded;   // run at every load
   AssetLink<AdImpressionEvent> adImpressionEvent;
   AssetLink<AdImpressionMissedEvent> adImpressionMissedEvent;
-
 
   // Subscribes the service's rewarded reports (once; loading the asset does this).
   void OnEnable();

@@ -11,7 +11,8 @@ struct Lifeline : vz::Object {};
 
 template <class Unit, class... Args>
 void Subscribe(vz::Event<Args...>& event, Lifeline& lifeline, Unit* unit, void (Unit::*operation)(Args...)) {
-  event.Add(&lifeline, vz::OperationKey::Of(operation), [unit, operation](Args... args) { (unit->*operation)(args...); });
+  event.Add(&lifeline, vz::OperationKey::Of(operation),
+            [unit, operation](Args... args) { (unit->*operation)(args...); });
 }
 
 template <class Unit, class... Args>

@@ -45,10 +45,10 @@ std::vector<Member> FromReferrer(const FbInstallRefererClass& r) {
 
 std::vector<Member> FromRecord(const AttributionRecord& a) {
   return {
-      {"network", Quoted(a.network)},           {"campaign", Quoted(a.campaign)},
-      {"creative", Quoted(a.creative)},         {"ad_group", Quoted(a.adgroup)},
-      {"tracker_name", Quoted(a.trackerName)},  {"tracker_token", Quoted(a.trackerToken)},
-      {"is_instagram", Quoted("False")},        {"ad_objective_name", Quoted("")},
+      {"network", Quoted(a.network)},          {"campaign", Quoted(a.campaign)},
+      {"creative", Quoted(a.creative)},        {"ad_group", Quoted(a.adgroup)},
+      {"tracker_name", Quoted(a.trackerName)}, {"tracker_token", Quoted(a.trackerToken)},
+      {"is_instagram", Quoted("False")},       {"ad_objective_name", Quoted("")},
   };
 }
 

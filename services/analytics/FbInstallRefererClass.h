@@ -3,8 +3,8 @@
 // text whose members are these fields.
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "platform/core/field_table.h"
 

@@ -16,7 +16,9 @@ namespace Obrix::Analytics {
 using Text = std::optional<std::string>;
 
 template <class T>
-concept HasFieldTable = requires { T::Fields(); };
+concept HasFieldTable = requires {
+  T::Fields();
+};
 
 template <class T>
 vz::Json ToJson(const T& value) {

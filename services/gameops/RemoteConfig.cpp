@@ -40,7 +40,8 @@ void ApplyRemoteValue(VariableGroup& v, const std::string& key, std::string_view
     return;
   }
   if (v.SetField(field, *value) == VariableGroup::FieldWrite::DoesNotFit) {
-    vz::LogError("Remote config: the value of \"" + key + "\" does not fit the field's type or range; the asset's value is kept");
+    vz::LogError("Remote config: the value of \"" + key +
+                 "\" does not fit the field's type or range; the asset's value is kept");
   }
 }
 

@@ -29,8 +29,7 @@ vz::Routine RemoteConfigTracker::PublishEvent(VariableGroup* v) {
   const auto& alive = VariableGroup::Loaded();
   if (std::find(alive.begin(), alive.end(), v) == alive.end()) co_return;  // the group went away meanwhile
   if (!variableGroupLoaded) {
-    vz::LogWarning("RemoteConfigTracker: no group-loaded event asset; the load of \"" + v->name +
-                   "\" is not reported");
+    vz::LogWarning("RemoteConfigTracker: no group-loaded event asset; the load of \"" + v->name + "\" is not reported");
     co_return;
   }
   variableGroupLoaded->Raise(Analytics::DumpCompact(v->ToJson()), true, v->name);

@@ -13,7 +13,7 @@ class Settings : public vz::DataAsset {
   std::string gameId;           // not read by the game
   bool verboseLogging = false;  // not read by the game
   std::string attributionToken;
-  bool debugMode = false;       // the attribution service's sandbox instead of production
+  bool debugMode = false;  // the attribution service's sandbox instead of production
 
   static const vz::FieldTable<Settings>& Fields();
 };

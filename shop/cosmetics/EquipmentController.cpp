@@ -28,9 +28,7 @@ vz::GameObject* EquipmentController::CreateGlasses(const std::string& modelName)
 vz::GameObject* EquipmentController::CreateBracelet(const std::string& modelName) {
   return Create(Bracelet(), modelName);
 }
-vz::GameObject* EquipmentController::CreateGloves(const std::string& modelName) {
-  return Create(Gloves(), modelName);
-}
+vz::GameObject* EquipmentController::CreateGloves(const std::string& modelName) { return Create(Gloves(), modelName); }
 
 void EquipmentController::Change(const Piece& piece, const std::string& modelName) {
   if (IsStoredChoice(piece.key, modelName)) return;

@@ -9,12 +9,15 @@
 namespace Zerv::ShopButtons {
 
 void CharacterColorButton::SubscribeThisButtonTypeEvent() {
-  ShopButtonEvents::CharacterMaterialButtonClicked.Add(static_cast<ShopButtonAbstract*>(this), &ShopButtonAbstract::AnyButtonClicked);
+  ShopButtonEvents::CharacterMaterialButtonClicked.Add(static_cast<ShopButtonAbstract*>(this),
+                                                       &ShopButtonAbstract::AnyButtonClicked);
 }
 
 void CharacterColorButton::HighlightIfAlreadySelected() {
   CharacterColorController* controller = vz::FindObjectOfType<CharacterColorController>();
-  if (!controller) vz::LogError("CharacterColorButton: no CharacterColorController in the scene to ask about \"" + gameObject().name() + "\"");
+  if (!controller)
+    vz::LogError("CharacterColorButton: no CharacterColorController in the scene to ask about \"" +
+                 gameObject().name() + "\"");
   SetHighlight(controller && info && controller->IsAlreadySelected(info->rewardNameAsNumber));
 }
 

@@ -9,12 +9,14 @@
 namespace Zerv::ShopButtons {
 
 void EquipmentButton::SubscribeThisButtonTypeEvent() {
-  ShopButtonEvents::EquipmentButtonClicked.Add(static_cast<ShopButtonAbstract*>(this), &ShopButtonAbstract::AnyButtonClicked);
+  ShopButtonEvents::EquipmentButtonClicked.Add(static_cast<ShopButtonAbstract*>(this),
+                                               &ShopButtonAbstract::AnyButtonClicked);
 }
 
 void EquipmentButton::HighlightIfAlreadySelected() {
   EquipmentController* controller = vz::FindObjectOfType<EquipmentController>();
-  if (!controller) vz::LogError("EquipmentButton: no EquipmentController in the scene to ask about \"" + gameObject().name() + "\"");
+  if (!controller)
+    vz::LogError("EquipmentButton: no EquipmentController in the scene to ask about \"" + gameObject().name() + "\"");
   SetHighlight(controller && info && controller->IsAlreadySelected(info->rewardNameAsNumber));
 }
 

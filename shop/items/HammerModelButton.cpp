@@ -9,12 +9,15 @@
 namespace Zerv::ShopButtons {
 
 void HammerModelButton::SubscribeThisButtonTypeEvent() {
-  ShopButtonEvents::WeaponModelButtonClicked.Add(static_cast<ShopButtonAbstract*>(this), &ShopButtonAbstract::AnyButtonClicked);
+  ShopButtonEvents::WeaponModelButtonClicked.Add(static_cast<ShopButtonAbstract*>(this),
+                                                 &ShopButtonAbstract::AnyButtonClicked);
 }
 
 void HammerModelButton::HighlightIfAlreadySelected() {
   HammerModelController* controller = vz::FindObjectOfType<HammerModelController>();
-  if (!controller) vz::LogError("HammerModelButton: no HammerModelController in the scene to ask about \"" + gameObject().name() + "\"");
+  if (!controller)
+    vz::LogError("HammerModelButton: no HammerModelController in the scene to ask about \"" + gameObject().name() +
+                 "\"");
   SetHighlight(controller && info && controller->IsAlreadySelected(info->rewardNameAsNumber));
 }
 

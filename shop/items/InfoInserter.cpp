@@ -39,9 +39,7 @@ void InfoInserter::Do(int startIndex, int maxIndex) {
   }
 }
 
-void InfoInserter::ShowPage() {
-  Do(_maxButtonOnScreenCount * (_iDontKnow - 1), _maxButtonOnScreenCount * _iDontKnow);
-}
+void InfoInserter::ShowPage() { Do(_maxButtonOnScreenCount * (_iDontKnow - 1), _maxButtonOnScreenCount * _iDontKnow); }
 
 // Relies on the arrow being off on page 1.
 void InfoInserter::OnLeftButtonClicked() {

@@ -77,8 +77,8 @@ void ShopButtonAbstract::UIElementsSituationWhenNotOwnThisObject() {
 
 void ShopButtonAbstract::UpdateRemaininAdText() {
   if (!remainingAdTMP || !info) return;
-  remainingAdTMP->text = std::to_string(vz::PlayerPrefs::GetInt(info->StoredKey())) + "/" +
-                         std::to_string(info->numberOfAdsForReward);
+  remainingAdTMP->text =
+      std::to_string(vz::PlayerPrefs::GetInt(info->StoredKey())) + "/" + std::to_string(info->numberOfAdsForReward);
 }
 
 void ShopButtonAbstract::WatchedAdCountWhenAdWatched() {
@@ -127,7 +127,8 @@ bool ShopButtonAbstract::Owned() const { return info && numberOfAdsWatched >= in
 void ShopButtonAbstract::SetHighlight(bool on) { SetActive(highlightedImgGO, on); }
 
 ShopButtonEvents* ShopButtonAbstract::Events() {
-  if (!_events) vz::LogError("ShopButtonAbstract: no ShopButtonEvents in the scene for \"" + gameObject().name() + "\"");
+  if (!_events)
+    vz::LogError("ShopButtonAbstract: no ShopButtonEvents in the scene for \"" + gameObject().name() + "\"");
   return _events.get();
 }
 

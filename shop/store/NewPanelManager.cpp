@@ -36,7 +36,8 @@ void NewPanelManager::ClearAllFrames() {
 
 void NewPanelManager::HighlightPass() {
   ClearAllFrames();
-  if (vz::PlayerPrefs::GetInt(kCategory) == kNewTab) store_tab::SetFrame(ButtonOfModel(vz::PlayerPrefs::GetInt(kNewModel)), true);
+  if (vz::PlayerPrefs::GetInt(kCategory) == kNewTab)
+    store_tab::SetFrame(ButtonOfModel(vz::PlayerPrefs::GetInt(kNewModel)), true);
 }
 
 void NewPanelManager::selectCheckButton(vz::Button* button) {
@@ -117,8 +118,8 @@ vz::Routine NewPanelManager::FlyIcon() {
   vz::Ref<vz::RectTransform> icon = &copy;
   while (icon && moneyTargetIcon &&
          vz::vec3::Distance(icon->transform().position(), moneyTargetIcon->transform().position()) > kArrivedWithin) {
-    const vz::Vector3 next = vz::vec3::MoveTowards(icon->transform().position(), moneyTargetIcon->transform().position(),
-                                                   kIconSpeed * vz::Time::deltaTime());
+    const vz::Vector3 next = vz::vec3::MoveTowards(
+        icon->transform().position(), moneyTargetIcon->transform().position(), kIconSpeed * vz::Time::deltaTime());
     icon->transform().set_position(next);
     co_await vz::next_frame();
   }

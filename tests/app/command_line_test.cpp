@@ -15,9 +15,9 @@ varovazu::ParseResult Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = Parse({"--assets", "A", "--data-dir", "D", "--autoplay", "3", "--seed", "9", "--frames",
-                  "300", "--screenshot", "s.png", "--remote-config", "file:///r.json", "--size", "720x1280",
-                  "--verbose", "--debug-keys"});
+  auto r =
+      Parse({"--assets", "A", "--data-dir", "D", "--autoplay", "3", "--seed", "9", "--frames", "300", "--screenshot",
+             "s.png", "--remote-config", "file:///r.json", "--size", "720x1280", "--verbose", "--debug-keys"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_EQ(o.assetsDir, "A");
@@ -38,13 +38,21 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--autoplay", "-1"},
-      {"--size", "540"}, {"--size", "10x10"}, {"--seed", "x"}, {"--what"},
-      // an empty path would silently mean the default folder
-      {"--data-dir", ""}, {"--assets", ""}, {"--screenshot", ""},
-      // nothing is drawn, so the picture could never be written
-      {"--headless", "--screenshot", "s.png"}, {"--screenshot", "s.png", "--headless"}};
+  const std::vector<std::vector<const char*>> bad = {{"--frames"},
+                                                     {"--frames", "0"},
+                                                     {"--frames", "ten"},
+                                                     {"--autoplay", "-1"},
+                                                     {"--size", "540"},
+                                                     {"--size", "10x10"},
+                                                     {"--seed", "x"},
+                                                     {"--what"},
+                                                     // an empty path would silently mean the default folder
+                                                     {"--data-dir", ""},
+                                                     {"--assets", ""},
+                                                     {"--screenshot", ""},
+                                                     // nothing is drawn, so the picture could never be written
+                                                     {"--headless", "--screenshot", "s.png"},
+                                                     {"--screenshot", "s.png", "--headless"}};
   for (const auto& args : bad) {
     EXPECT_NE(Parse(args).error, "") << args[0];
   }

@@ -60,10 +60,13 @@ TEST_F(GameTest, TheFirstLevelIsWonAtItsBrickCountLessTenAndTheNextLoadBuildsLev
 
   // The way on: clean up and reload, and the next builder builds level 2.
   GameManager::Instance()->RestartWithDelay();
-  ASSERT_TRUE(RunUntil([] {
-    Builder* b = vz::FindObjectOfType<Builder>();
-    return b && b->_isLoaded && b->levelName == "Windmill" && Globals::currentLevelBrickCount > 0;
-  }, 1200)) << "level 2 was not built";
+  ASSERT_TRUE(RunUntil(
+      [] {
+        Builder* b = vz::FindObjectOfType<Builder>();
+        return b && b->_isLoaded && b->levelName == "Windmill" && Globals::currentLevelBrickCount > 0;
+      },
+      1200))
+      << "level 2 was not built";
 }
 
 TEST_F(GameTest, ARetryRebuildsTheSameLevelWithoutTouchingTheCounters) {

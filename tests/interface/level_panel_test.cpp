@@ -63,7 +63,10 @@ TEST_F(LevelPanelTest, ShowsTheLevelItsGroupOfFiveAndItsPlace) {
   const std::vector<std::string> first{"1", "2", "3", "4", "5"};
   const std::vector<std::string> second{"6", "7", "8", "9", "10"};
   const Case cases[] = {
-      {0, "1", first, 0.175f}, {4, "5", first, 1.0f}, {5, "6", second, 0.175f}, {6, "7", second, 0.375f},
+      {0, "1", first, 0.175f},
+      {4, "5", first, 1.0f},
+      {5, "6", second, 0.175f},
+      {6, "7", second, 0.375f},
   };
   for (const Case& c : cases) {
     World::Reset();

@@ -11,7 +11,7 @@ TEST(ProgressPercent, RoundsHalvesToEven) {
     const char* text;
   };
   const Case cases[] = {
-      {1, 8, "%12"}, {3, 8, "%38"}, {5, 8, "%62"}, {95, 200, "%48"},
+      {1, 8, "%12"},  {3, 8, "%38"},  {5, 8, "%62"},     {95, 200, "%48"},
       {1, 200, "%0"}, {0, 200, "%0"}, {190, 200, "%95"}, {200, 200, "%100"},
   };
   for (const Case& c : cases) {
@@ -32,8 +32,8 @@ TEST(LevelGroup, GroupsOfFiveWithTheirFill) {
     float fill;
   };
   const Case cases[] = {
-      {1, 1, 0.175f}, {2, 1, 0.375f}, {3, 1, 0.575f}, {4, 1, 0.775f}, {5, 1, 1.0f},
-      {6, 6, 0.175f}, {7, 6, 0.375f}, {10, 6, 1.0f}, {11, 11, 0.175f},
+      {1, 1, 0.175f}, {2, 1, 0.375f}, {3, 1, 0.575f}, {4, 1, 0.775f},   {5, 1, 1.0f},
+      {6, 6, 0.175f}, {7, 6, 0.375f}, {10, 6, 1.0f},  {11, 11, 0.175f},
   };
   for (const Case& c : cases) {
     const int factor = level_group::Factor(c.level);

@@ -22,7 +22,6 @@
 
 namespace scenario_play {
 
-
 inline constexpr const char* kGiveUp = "Out Of Stamina Panel/No Thanks";
 
 inline VarovazuMovement* Movement(const scenario::Game& game) { return game.Get<VarovazuMovement>(); }
@@ -66,7 +65,6 @@ inline bool LoseTheLevel(scenario::Game& game) {
   return game.Click(kGiveUp);
 }
 
-
 inline vz::Rigidbody* HammerBody(scenario::Game& game) {
   VarovazuMovement* m = Movement(game);
   return m ? m->_rb.get() : nullptr;
@@ -98,8 +96,7 @@ inline bool UntilAtRest(scenario::Game& game, float realLimit = 12.0f) {
       [&] {
         VarovazuMovement* m = Movement(game);
         vz::Rigidbody* body = HammerBody(game);
-        return m && body && !m->hammerCollActive && !m->_isSlowed &&
-               vz::vec3::Magnitude(body->velocity()) < 0.05f;
+        return m && body && !m->hammerCollActive && !m->_isSlowed && vz::vec3::Magnitude(body->velocity()) < 0.05f;
       },
       realLimit);
 }

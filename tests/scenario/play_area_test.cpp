@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gameplay/hero/UpdateAnimVuviTransform.h"
-#include "play.h"
 #include "platform/physics/box_collider.h"
+#include "play.h"
 
 namespace {
 

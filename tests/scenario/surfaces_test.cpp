@@ -9,12 +9,12 @@
 #include "gameplay/flow/Obstacle.h"
 #include "gameplay/level/ObstaclesSettings.h"
 #include "gameplay/settings/LevelSettings.h"
-#include "play.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/resources.h"
+#include "play.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ std::vector<int> LevelsWithObstacles() {
   const LevelSettings* settings = vz::Resources::Load<LevelSettings>("Settings/LevelSettings");
   if (!settings) return levels;
   for (std::size_t i = 0; i < settings->obtacles_LevelOrder.size(); ++i) {
-    const auto* obstacle = vz::Resources::Load<ObstaclesSettings>("LevelsObstacles/" + settings->obtacles_LevelOrder[i]);
+    const auto* obstacle =
+        vz::Resources::Load<ObstaclesSettings>("LevelsObstacles/" + settings->obtacles_LevelOrder[i]);
     if (obstacle && !obstacle->obtacles.empty()) levels.push_back(static_cast<int>(i));
   }
   return levels;
@@ -121,14 +122,16 @@ TEST(ScenarioSurfaces, EveryLevelsObstacleWearsItsPlatformsLook) {
     ASSERT_TRUE(OnLevel(game, level));
     GameManager* gm = GameManager::Instance();
     ASSERT_TRUE(gm && gm->selectedPlatform && gm->selectedPlatform->transform().childCount() > 0);
-    const vz::MeshRenderer* look = gm->selectedPlatform->transform().GetChild(0)->gameObject().GetComponent<vz::MeshRenderer>();
+    const vz::MeshRenderer* look =
+        gm->selectedPlatform->transform().GetChild(0)->gameObject().GetComponent<vz::MeshRenderer>();
     ASSERT_NE(look, nullptr);
     const std::vector<Obstacle*> obstacles = game.GetAll<Obstacle>();
     const bool listed = std::find(withObstacle.begin(), withObstacle.end(), level) != withObstacle.end();
     EXPECT_EQ(!obstacles.empty(), listed);
     for (Obstacle* obstacle : obstacles) {
       for (vz::MeshRenderer* part : obstacle->gameObject().GetComponentsInChildren<vz::MeshRenderer>()) {
-        EXPECT_TRUE(part->sharedMaterials == look->sharedMaterials) << part->gameObject().name() << " keeps its own look";
+        EXPECT_TRUE(part->sharedMaterials == look->sharedMaterials)
+            << part->gameObject().name() << " keeps its own look";
       }
     }
   }

@@ -1,11 +1,11 @@
 // The game in a real X window that goes away under it: destroyed by another client, or
 // closed by the window manager. Either way the game ends by itself, with status 0, and
 // keeps what it stored. Needs Xvfb; skipped without it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

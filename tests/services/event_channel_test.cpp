@@ -49,8 +49,8 @@ TEST(EventChannel, AJsonTextReachesTheStreamCharacterForCharacterUnchecked) {
   UserAttributedEvent event;
   event.eventType = "user_attributed";
   auto recorder = Record(event);
-  const std::string texts[] = {R"({"network":"Organic","cost_amount":0})", "{ \"a\" :\n 1 }", "not json, \"at all",
-                               "", "caf\xc3\xa9 \xff"};
+  const std::string texts[] = {R"({"network":"Organic","cost_amount":0})", "{ \"a\" :\n 1 }", "not json, \"at all", "",
+                               "caf\xc3\xa9 \xff"};
   for (const std::string& text : texts) event.Raise(text, true);
   ASSERT_EQ(recorder->events.size(), std::size(texts));
   for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(recorder->events[i].data, texts[i]);

@@ -29,11 +29,13 @@ TEST(PayloadJson, RecordsAreObjectsOfTheirFieldsInDeclarationOrder) {
       {"skipped: unit first", ToJsonText(AdImpressionSkippedEvent::Data("i-1", "TIME_TRIGGER")),
        R"({"adUnitId":"i-1","placement":"TIME_TRIGGER"})"},
       {"loaded, with responses",
-       ToJsonText(AdLoaded::Data{"main", 9007199254740993, {{"A", "LOADED", std::nullopt, -1}, {"B", "FAILED", "204", 12}}}),
+       ToJsonText(
+           AdLoaded::Data{"main", 9007199254740993, {{"A", "LOADED", std::nullopt, -1}, {"B", "FAILED", "204", 12}}}),
        R"({"waterfallName":"main","latencyMillis":9007199254740993,"networkResponses":[)"
        R"({"network":"A","state":"LOADED","errorCode":null,"latencyMillis":-1},)"
        R"({"network":"B","state":"FAILED","errorCode":"204","latencyMillis":12}]})"},
-      {"loaded, empty", ToJsonText(AdLoaded::Data{}), R"({"waterfallName":null,"latencyMillis":0,"networkResponses":[]})"},
+      {"loaded, empty", ToJsonText(AdLoaded::Data{}),
+       R"({"waterfallName":null,"latencyMillis":0,"networkResponses":[]})"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
 }
@@ -44,8 +46,15 @@ TEST(PayloadJson, TextsAreEscapedAsJsonRequires) {
 }
 
 TEST(PayloadJson, RevenueReadsBackAsTheSameDouble) {
-  const double revenues[] = {2.0, 0.1, 1.0 / 3.0, 0.0001234567890123, 123456789.125, 1e-7, 5e300,
-                             std::numeric_limits<double>::min(), std::nextafter(1.0, 2.0)};
+  const double revenues[] = {2.0,
+                             0.1,
+                             1.0 / 3.0,
+                             0.0001234567890123,
+                             123456789.125,
+                             1e-7,
+                             5e300,
+                             std::numeric_limits<double>::min(),
+                             std::nextafter(1.0, 2.0)};
   for (double revenue : revenues) {
     const vz::Json parsed = vz::Json::parse(ToJsonText(AdImpressionEvent::Data(revenue, "", "", "", "")));
     EXPECT_EQ(parsed["revenue"].get<double>(), revenue);
@@ -63,8 +72,7 @@ TEST(PayloadRecords, HaveValueSemanticsAndAPrintedForm) {
   EXPECT_NE(a.Hash(), b.Hash());
   EXPECT_EQ(a.ToString(), "Data { revenue = 2, placement = home, adFormat = REWARDED, adUnitId = r-1, network = Net }");
   const AdLoaded::NetworkResponse response{"A", "LOADED", std::nullopt, 7};
-  EXPECT_EQ(response.ToString(),
-            "NetworkResponse { network = A, state = LOADED, errorCode = , latencyMillis = 7 }");
+  EXPECT_EQ(response.ToString(), "NetworkResponse { network = A, state = LOADED, errorCode = , latencyMillis = 7 }");
 }
 
 }  // namespace

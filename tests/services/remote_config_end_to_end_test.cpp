@@ -40,14 +40,15 @@ class RemoteConfigEndToEnd : public services_test::RemoteConfigRun {
     ASSERT_TRUE(completed_) << "start-up goes on without waiting for the network";
   }
   void AwaitFetch() {
-    ASSERT_TRUE(services_test::PumpUntil([] {
-      return RemoteConfigService::DefaultInstance()->lastFetchStatus() != FetchStatus::Pending;
-    }));
+    ASSERT_TRUE(services_test::PumpUntil(
+        [] { return RemoteConfigService::DefaultInstance()->lastFetchStatus() != FetchStatus::Pending; }));
   }
   FetchStatus LastFetch() { return RemoteConfigService::DefaultInstance()->lastFetchStatus(); }
 
   BannerSettings* Banner() { return vz::Resources::Load<BannerSettings>("Settings/BannerSettings"); }
-  InterstitialSettings* Interstitial() { return vz::Resources::Load<InterstitialSettings>("Settings/InterstitialSettings"); }
+  InterstitialSettings* Interstitial() {
+    return vz::Resources::Load<InterstitialSettings>("Settings/InterstitialSettings");
+  }
 
   RemoteConfig config_;
   bool completed_ = false;

@@ -5,10 +5,10 @@
 namespace {
 
 using Obrix::GameOps::RemoteConfig;
+using services_test::RemoteConfigRun;
 using vz::services::FetchStatus;
 using vz::services::RemoteConfigService;
 using vz::services::RemoteConfigSettings;
-using services_test::RemoteConfigRun;
 
 using RemoteConfigInitialize = RemoteConfigRun;
 

@@ -75,8 +75,7 @@ TEST_F(RemoteConfigLoad, ABadValueChangesNothingButIsLoggedByItsKey) {
     const TestGroup untouched;
     EXPECT_EQ(vz::Json(g.ToJson()), vz::Json(untouched.ToJson())) << c.key << " = " << c.raw;
     const std::string log = vz::TakeCapturedLog();
-    EXPECT_NE(log.find(std::string("error: Remote config: the value of \"") + c.key + "\""), std::string::npos)
-        << log;
+    EXPECT_NE(log.find(std::string("error: Remote config: the value of \"") + c.key + "\""), std::string::npos) << log;
     EXPECT_EQ(log.find(c.raw), std::string::npos) << "the value's text stays out of the log: " << log;
   }
 }
@@ -127,8 +126,7 @@ TEST_F(RemoteConfigLoad, CallsBackBeforeReturningOnEveryPath) {
       {"service cannot be set up",
        [](RemoteConfigRun&) { vz::services::RemoteConfigService::SimulateSetUpFailure(true); }},
       {"already loaded", [](RemoteConfigRun&) { RemoteConfig::_loaded.push_back("G"); }},
-      {"tracker without its event asset",
-       [](RemoteConfigRun& t) { t.AddTracker().variableGroupLoaded = nullptr; }},
+      {"tracker without its event asset", [](RemoteConfigRun& t) { t.AddTracker().variableGroupLoaded = nullptr; }},
   };
   for (const auto& path : paths) {
     vz::World::Reset();

@@ -26,9 +26,8 @@ class ShopTest : public interface_test::SceneTest {
   // A template under `folder` whose instance is named after the template.
   static void RegisterModel(const std::string& folder, const std::string& name) {
     const std::string path = folder + name;
-    vz::Prefabs::Register({path, [path](vz::Transform* parent) -> vz::GameObject& {
-                             return vz::CreateGameObject(path, parent);
-                           }});
+    vz::Prefabs::Register(
+        {path, [path](vz::Transform* parent) -> vz::GameObject& { return vz::CreateGameObject(path, parent); }});
   }
 
  private:

@@ -38,7 +38,9 @@ class StoreTest : public shop_test::ShopTest {
     CreateGameObject("Face", &go.transform());
     return go.AddComponent<Button>();
   }
-  static bool Framed(const Ref<Button>& b) { return b->transform().parent()->gameObject().GetComponent<Image>()->enabled(); }
+  static bool Framed(const Ref<Button>& b) {
+    return b->transform().parent()->gameObject().GetComponent<Image>()->enabled();
+  }
   static bool Locked(const Ref<Button>& b) {
     return !b->interactable() && b->transform().GetChild(0)->gameObject().activeSelf() &&
            !b->transform().GetChild(1)->gameObject().activeSelf();
@@ -84,7 +86,8 @@ class StoreTest : public shop_test::ShopTest {
       fresh_->unlockModelButton = &CreateGameObject("Unlock").AddComponent<Button>();
 
       popular_ = &CreateGameObject("PopularPanelManager").AddComponent<PopularPanelManager>();
-      for (int i = 0; i < 6; ++i) popular_->popularButtons.emplace_back(&ModelButton("Popular " + std::to_string(i), popularTab));
+      for (int i = 0; i < 6; ++i)
+        popular_->popularButtons.emplace_back(&ModelButton("Popular " + std::to_string(i), popularTab));
       popular_->fillImagePanel = &CreateGameObject("Fill Panel");
       popular_->fillImagePoint = &CreateGameObject("Fill Point").transform();
       popular_->claimButtonAdv = &CreateGameObject("Claim");
@@ -116,7 +119,12 @@ class StoreTest : public shop_test::ShopTest {
     return names;
   }
   std::string StarCount(int i) const {
-    return star_->advButtons[static_cast<std::size_t>(i)]->transform().GetChild(1)->gameObject().GetComponent<Text>()->text;
+    return star_->advButtons[static_cast<std::size_t>(i)]
+        ->transform()
+        .GetChild(1)
+        ->gameObject()
+        .GetComponent<Text>()
+        ->text;
   }
 
   ModelScriptable models_;
@@ -284,7 +292,8 @@ TEST_F(StoreTest, FreePointsFlightSendsSeventyIconsToTheTarget) {
   EXPECT_TRUE(fresh_->getfreeButton->gameObject().GetComponent<Button>()->interactable());
   Seconds(0.5f);
   int flying = 0;
-  for (Transform* child : fresh_->getfreeButton->transform().children()) flying += child->gameObject().destroyRequested() ? 0 : 1;
+  for (Transform* child : fresh_->getfreeButton->transform().children())
+    flying += child->gameObject().destroyRequested() ? 0 : 1;
   EXPECT_GT(flying, 0);
   Seconds(1.5f);
   EXPECT_EQ(fresh_->getfreeButton->transform().childCount(), 0);

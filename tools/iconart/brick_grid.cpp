@@ -3,8 +3,8 @@
 #include <fstream>
 #include <memory>
 
-#include <nlohmann/json.hpp>
 #include <stb_image.h>
+#include <nlohmann/json.hpp>
 
 namespace iconart {
 namespace {

@@ -14,9 +14,7 @@ struct BrickGrid {
   int width = 0, height = 0;  // in bricks; row 0 is the ground row
   std::vector<std::optional<shopart::Rgb>> cells;
 
-  const std::optional<shopart::Rgb>& At(int x, int y) const {
-    return cells[static_cast<std::size_t>(y * width + x)];
-  }
+  const std::optional<shopart::Rgb>& At(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
 };
 
 // The bricks of the first entry of Settings/LevelSettings.json's building order, or

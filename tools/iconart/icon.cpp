@@ -78,8 +78,8 @@ void FlyingBricks(Canvas& c, const BrickGrid& b, const Layout& l) {
       if (!colour || std::hypot(cx - l.hitX, cy - l.hitY) > l.hole || ++n % 3 != 0) continue;
       const float angle = std::atan2(cy - l.hitY, cx - l.hitX) + (Scatter(n, 1) - 0.5f);
       const float reach = l.hole * (1.3f + 1.6f * Scatter(n, 2));
-      Brick(c, l.hitX + std::cos(angle) * reach, l.hitY + std::sin(angle) * reach, l.cell * 1.5f,
-            Scatter(n, 3) * 90.0f, *colour);
+      Brick(c, l.hitX + std::cos(angle) * reach, l.hitY + std::sin(angle) * reach, l.cell * 1.5f, Scatter(n, 3) * 90.0f,
+            *colour);
     }
   }
 }

@@ -22,8 +22,7 @@ int SamplingStep(int pixelStep, float brickSpacing) {
 }
 
 bool SharesSlot(Rgba a, Rgba b, float cheatBound) {
-  return std::fabs(Channel(a.r) - Channel(b.r)) <= cheatBound &&
-         std::fabs(Channel(a.g) - Channel(b.g)) <= cheatBound &&
+  return std::fabs(Channel(a.r) - Channel(b.r)) <= cheatBound && std::fabs(Channel(a.g) - Channel(b.g)) <= cheatBound &&
          std::fabs(Channel(a.b) - Channel(b.b)) <= cheatBound;
 }
 

@@ -11,8 +11,8 @@ struct Rgba {
 
 // An opaque colour from 0xRRGGBB, the way pixel artists write them.
 constexpr Rgba Hex(std::uint32_t rgb) {
-  return Rgba{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-              static_cast<std::uint8_t>(rgb), 255};
+  return Rgba{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+              255};
 }
 
 constexpr Rgba kClear{0, 0, 0, 0};

@@ -22,8 +22,8 @@ DrawnLevel Draw(const LevelEntry& entry, const std::string& kind, int number) {
   int step = SamplingStep(entry.pixelStep, BrickSpacing(entry));
   if (step >= 1) {
     level.texture = Enlarge(level.picture, step);
-    level.survey = SurveyBricks(level.texture, entry.pixelStep, BrickSpacing(entry),
-                                static_cast<float>(kMaterialCheatBound));
+    level.survey =
+        SurveyBricks(level.texture, entry.pixelStep, BrickSpacing(entry), static_cast<float>(kMaterialCheatBound));
   }
   return level;
 }
@@ -44,8 +44,8 @@ void PrintLevel(const DrawnLevel& level) {
   const BrickSurvey& s = level.survey;
   double size = level.entry->brickSize;
   std::printf("%-5s %2d  %-16s %3d x %-3d bricks of %.2f m = %5.1f x %4.1f m, %d px a brick: %4d bricks, %d colours\n",
-              level.kind.c_str(), level.number, level.entry->name.c_str(), s.columns, s.rows, size,
-              s.columns * size, s.rows * size, s.samplingStep, s.bricks, static_cast<int>(s.colours.size()));
+              level.kind.c_str(), level.number, level.entry->name.c_str(), s.columns, s.rows, size, s.columns * size,
+              s.rows * size, s.samplingStep, s.bricks, static_cast<int>(s.colours.size()));
   std::fflush(stdout);  // keeps the lines in order with the log's on stderr
 }
 

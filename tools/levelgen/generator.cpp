@@ -44,7 +44,8 @@ std::filesystem::path AssetFile(const std::filesystem::path& root, const std::st
 bool WriteNormalLevel(const DrawnLevel& level, const std::filesystem::path& root) {
   std::string texture = paths::kLevelTextures + level.entry->name;
   return WritePng(level.texture, AssetFile(root, texture, ".png")) &&
-         WriteJson(BuildSettingsJson(*level.entry, texture), AssetFile(root, paths::kLevels + level.entry->name, ".json"));
+         WriteJson(BuildSettingsJson(*level.entry, texture),
+                   AssetFile(root, paths::kLevels + level.entry->name, ".json"));
 }
 
 bool WriteBonusLevel(const DrawnLevel& level, const std::filesystem::path& root) {
@@ -85,8 +86,8 @@ bool GenerateAssets(const Catalogue& catalogue, const Options& options) {
     }
   }
   WarnUnlessGrowing(levels);
-  bool previewed = options.preview.empty() ||
-                   (WritePreviews(levels, options.preview) && WritePreviews(bonuses, options.preview));
+  bool previewed =
+      options.preview.empty() || (WritePreviews(levels, options.preview) && WritePreviews(bonuses, options.preview));
   if (!ok) {
     LogError("levelgen: no asset written, the levels above break the rules");
     return false;

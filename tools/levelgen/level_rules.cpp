@@ -64,11 +64,13 @@ bool CheckLevel(const DrawnLevel& level) {
     ok = false;
   };
   if (s.bricks < kMinBricks || s.bricks > kMaxBricks) {
-    fail(std::to_string(s.bricks) + " bricks, outside " + std::to_string(kMinBricks) + ".." + std::to_string(kMaxBricks));
+    fail(std::to_string(s.bricks) + " bricks, outside " + std::to_string(kMinBricks) + ".." +
+         std::to_string(kMaxBricks));
   }
   int colours = static_cast<int>(s.colours.size());
   if (colours < kMinColours || colours > kMaxColours) {
-    fail(std::to_string(colours) + " colours, outside " + std::to_string(kMinColours) + ".." + std::to_string(kMaxColours));
+    fail(std::to_string(colours) + " colours, outside " + std::to_string(kMinColours) + ".." +
+         std::to_string(kMaxColours));
   }
   for (const std::string& pair : MergedColours(s)) fail("colours " + pair + " would share one brick material");
   if (GroundBricks(level.texture) == 0) fail("its bottom row is empty: the building must stand on the ground");
@@ -106,7 +108,8 @@ bool CheckCatalogue(const Catalogue& catalogue) {
         ok = false;
       }
       if (!obstacles.contains(level.obstacle)) {
-        LogError("levelgen: " + kind + " level \"" + level.name + "\" names a missing obstacle \"" + level.obstacle + "\"");
+        LogError("levelgen: " + kind + " level \"" + level.name + "\" names a missing obstacle \"" + level.obstacle +
+                 "\"");
         ok = false;
       }
     }

@@ -11,7 +11,7 @@ struct Options {
   std::filesystem::path preview;  // empty: no preview pictures
   bool check = false;             // draw and survey only, write nothing
   bool help = false;
-  std::string error;              // not empty: the command line is refused
+  std::string error;  // not empty: the command line is refused
 };
 
 Options ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets);

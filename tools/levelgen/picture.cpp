@@ -28,7 +28,8 @@ float NormalisedDegrees(float deg) {
 }  // namespace
 
 Picture::Picture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kClear) {}
 
 Rgba Picture::At(int x, int y) const {
@@ -64,44 +65,52 @@ void Picture::Triangle(Point a, Point b, Point c, Rgba colour) {
   float area = Cross(a, b, c);
   if (area == 0) return;
   float sign = area > 0 ? 1.0f : -1.0f;
-  Fill([&](Point p) {
-    return sign * Cross(a, b, p) >= -kEdgeSlack && sign * Cross(b, c, p) >= -kEdgeSlack &&
-           sign * Cross(c, a, p) >= -kEdgeSlack;
-  }, colour);
+  Fill(
+      [&](Point p) {
+        return sign * Cross(a, b, p) >= -kEdgeSlack && sign * Cross(b, c, p) >= -kEdgeSlack &&
+               sign * Cross(c, a, p) >= -kEdgeSlack;
+      },
+      colour);
 }
 
 void Picture::Polygon(const std::vector<Point>& corners, Rgba colour) {
   if (corners.size() < 3) return;
-  Fill([&](Point p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-      const Point& a = corners[i];
-      const Point& b = corners[j];
-      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside;
-  }, colour);
+  Fill(
+      [&](Point p) {
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+          const Point& a = corners[i];
+          const Point& b = corners[j];
+          if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside;
+      },
+      colour);
 }
 
 void Picture::Disc(Point centre, float radius, Rgba colour) { Ellipse(centre, radius, radius, colour); }
 
 void Picture::Ellipse(Point centre, float radiusX, float radiusY, Rgba colour) {
   if (radiusX <= 0 || radiusY <= 0) return;
-  Fill([&](Point p) {
-    float dx = (p.x - centre.x) / radiusX, dy = (p.y - centre.y) / radiusY;
-    return dx * dx + dy * dy <= 1.0f + kEdgeSlack;
-  }, colour);
+  Fill(
+      [&](Point p) {
+        float dx = (p.x - centre.x) / radiusX, dy = (p.y - centre.y) / radiusY;
+        return dx * dx + dy * dy <= 1.0f + kEdgeSlack;
+      },
+      colour);
 }
 
 void Picture::Arc(Point centre, float inner, float outer, float fromDeg, float toDeg, Rgba colour) {
   float from = NormalisedDegrees(fromDeg);
   float span = toDeg - fromDeg >= 360.0f ? 360.0f : NormalisedDegrees(toDeg - fromDeg);
-  Fill([&](Point p) {
-    float r = std::hypot(p.x - centre.x, p.y - centre.y);
-    if (r < inner - kEdgeSlack || r > outer + kEdgeSlack) return false;
-    float angle = std::atan2(p.y - centre.y, p.x - centre.x) * 180.0f / std::numbers::pi_v<float>;
-    return NormalisedDegrees(angle - from) <= span + kEdgeSlack;
-  }, colour);
+  Fill(
+      [&](Point p) {
+        float r = std::hypot(p.x - centre.x, p.y - centre.y);
+        if (r < inner - kEdgeSlack || r > outer + kEdgeSlack) return false;
+        float angle = std::atan2(p.y - centre.y, p.x - centre.x) * 180.0f / std::numbers::pi_v<float>;
+        return NormalisedDegrees(angle - from) <= span + kEdgeSlack;
+      },
+      colour);
 }
 
 void Picture::Line(Point a, Point b, float thickness, Rgba colour) {

@@ -22,16 +22,15 @@ struct HammerColors {
 
 inline constexpr int kHammerCount = 7;
 inline constexpr HammerColors kHammers[kHammerCount] = {
-    {{0.55f, 0.33f, 0.16f}, {0.2f, 0.2f, 0.24f}, {0.62f, 0.67f, 0.74f}},   // wood and steel
-    {{0.85f, 0.2f, 0.18f}, {0.95f, 0.95f, 0.95f}, {0.9f, 0.9f, 0.92f}},    // fire truck
-    {{0.2f, 0.45f, 0.85f}, {0.98f, 0.8f, 0.2f}, {0.3f, 0.32f, 0.38f}},     // navy
-    {{0.3f, 0.68f, 0.3f}, {0.15f, 0.3f, 0.15f}, {0.55f, 0.85f, 0.4f}},     // jungle
-    {{0.95f, 0.6f, 0.75f}, {1.0f, 1.0f, 1.0f}, {0.7f, 0.5f, 0.95f}},       // candy
-    {{0.12f, 0.12f, 0.14f}, {0.85f, 0.15f, 0.15f}, {0.2f, 0.2f, 0.24f}},   // shadow
-    {{0.45f, 0.85f, 0.95f}, {0.2f, 0.4f, 0.7f}, {0.8f, 0.95f, 1.0f}},      // ice
+    {{0.55f, 0.33f, 0.16f}, {0.2f, 0.2f, 0.24f}, {0.62f, 0.67f, 0.74f}},  // wood and steel
+    {{0.85f, 0.2f, 0.18f}, {0.95f, 0.95f, 0.95f}, {0.9f, 0.9f, 0.92f}},   // fire truck
+    {{0.2f, 0.45f, 0.85f}, {0.98f, 0.8f, 0.2f}, {0.3f, 0.32f, 0.38f}},    // navy
+    {{0.3f, 0.68f, 0.3f}, {0.15f, 0.3f, 0.15f}, {0.55f, 0.85f, 0.4f}},    // jungle
+    {{0.95f, 0.6f, 0.75f}, {1.0f, 1.0f, 1.0f}, {0.7f, 0.5f, 0.95f}},      // candy
+    {{0.12f, 0.12f, 0.14f}, {0.85f, 0.15f, 0.15f}, {0.2f, 0.2f, 0.24f}},  // shadow
+    {{0.45f, 0.85f, 0.95f}, {0.2f, 0.4f, 0.7f}, {0.8f, 0.95f, 1.0f}},     // ice
 };
-inline constexpr HammerColors kGoldenHammer = {
-    {0.95f, 0.74f, 0.2f}, {0.75f, 0.5f, 0.1f}, {1.0f, 0.84f, 0.3f}};
+inline constexpr HammerColors kGoldenHammer = {{0.95f, 0.74f, 0.2f}, {0.75f, 0.5f, 0.1f}, {1.0f, 0.84f, 0.3f}};
 
 inline constexpr const char* kEquipmentFolders[4] = {"Hats", "Glasses", "Bracelets", "Gloves"};
 inline constexpr int kEquipmentPerPiece = 2;

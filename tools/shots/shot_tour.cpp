@@ -199,14 +199,16 @@ vz::Routine ShotTour::Tour() {
 
 vz::Routine ShotTour::Menus() {
   co_await Tap("Settings Button");
-  co_await ShotWhen("settings", [] { return Shown("Settings Panel"); }, 0.6f, 5.0f);
+  co_await ShotWhen(
+      "settings", [] { return Shown("Settings Panel"); }, 0.6f, 5.0f);
   co_await Tap("Settings Panel/Card/Close");
   co_await Tap("Shop Button");
   for (const char* tab : {"Colors", "Hammers", "Gear"}) {
     co_await Tap(std::string(tab) + " Tab");
     std::string name = "shop-" + std::string(tab);
     for (char& c : name) c = static_cast<char>(std::tolower(c));
-    co_await ShotWhen(name, [tab] { return Shown(std::string(tab) + " Panel"); }, 0.5f, 5.0f);
+    co_await ShotWhen(
+        name, [tab] { return Shown(std::string(tab) + " Panel"); }, 0.5f, 5.0f);
   }
 }
 
@@ -216,17 +218,22 @@ vz::Routine ShotTour::Store() {
     co_await Tap(std::string(tab) + " Tab");
     std::string name = "store-" + std::string(tab);
     for (char& c : name) c = static_cast<char>(std::tolower(c));
-    co_await ShotWhen(name, [tab] { return Shown(std::string(tab) + " Panel"); }, 0.8f, 5.0f);
+    co_await ShotWhen(
+        name, [tab] { return Shown(std::string(tab) + " Panel"); }, 0.8f, 5.0f);
   }
   co_await Tap("POPULAR Tab");
   co_await Tap("Gift");
-  co_await ShotWhen("store-gift", [] { return Shown("Claim Pop Up"); }, 0.5f, 5.0f);
-  co_await ShotWhen("store-gift-open", [] { return Shown("Claim Pop Up/Claim"); }, 0.3f, 8.0f);
-  co_await ShotWhen("store-gift-declined", [] { return Shown("Claim Pop Up/Lose"); }, 0.1f, 8.0f);
+  co_await ShotWhen(
+      "store-gift", [] { return Shown("Claim Pop Up"); }, 0.5f, 5.0f);
+  co_await ShotWhen(
+      "store-gift-open", [] { return Shown("Claim Pop Up/Claim"); }, 0.3f, 8.0f);
+  co_await ShotWhen(
+      "store-gift-declined", [] { return Shown("Claim Pop Up/Lose"); }, 0.1f, 8.0f);
   co_await Tap("Claim Pop Up/Lose");
   co_await Tap("Store Panel/Close");
   co_await Tap("Exit");
-  co_await ShotWhen("start-after-store", [] { return LevelStands(); }, 0.8f, 5.0f);
+  co_await ShotWhen(
+      "start-after-store", [] { return LevelStands(); }, 0.8f, 5.0f);
 }
 
 vz::Routine ShotTour::Throw() {

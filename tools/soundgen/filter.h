@@ -10,7 +10,8 @@ enum class FilterKind { LowPass, HighPass, BandPass };
 // Filters in place; `hz` is the cutoff or centre over time, `q` the resonance.
 void Filter(Signal& signal, FilterKind kind, const Curve& hz, float q = 0.7071f);
 inline void Filter(Signal& signal, FilterKind kind, float hz, float q = 0.7071f) {
-  Filter(signal, kind, [hz](float) { return hz; }, q);
+  Filter(
+      signal, kind, [hz](float) { return hz; }, q);
 }
 
 }  // namespace soundgen

@@ -38,9 +38,9 @@ Signal MakeThud(const Thud& spec, std::uint64_t seed) {
 struct Rubble {
   float seconds;
   int grains;
-  float spread, skew;           // grain start = spread * u^skew: crowded at the start
-  float lowHz, highHz;          // grain colours
-  float bedHz, bedTau, bedGain; // the low crumble under the grains
+  float spread, skew;            // grain start = spread * u^skew: crowded at the start
+  float lowHz, highHz;           // grain colours
+  float bedHz, bedTau, bedGain;  // the low crumble under the grains
 };
 
 Signal Grain(Rng& rng, float lowHz, float highHz) {
@@ -71,15 +71,19 @@ Signal MakeRubble(const Rubble& spec, std::uint64_t seed) {
 }  // namespace
 
 Signal HitWall() {
+  // clang-format off
   return MakeThud({.seconds = 0.35f, .fromHz = 150, .toHz = 62, .dropSeconds = 0.08f, .bodyTau = 0.065f,
                    .knockHz = 750, .knockQ = 1.4f, .knockTau = 0.025f, .knockGain = 0.9f, .drive = 1.6f},
                   11);
+  // clang-format on
 }
 
 Signal HitTinyHammer() {
+  // clang-format off
   Signal out = MakeThud({.seconds = 0.32f, .fromHz = 260, .toHz = 125, .dropSeconds = 0.05f, .bodyTau = 0.055f,
                          .knockHz = 1500, .knockQ = 2.0f, .knockTau = 0.018f, .knockGain = 1.1f, .drive = 1.4f},
                         12);
+  // clang-format on
   // A short inharmonic ring: the hammer's head is metal.
   Signal ring = Tone(0.32f, [](float) { return 1130.0f; }, {{1.0f, 1.0f}, {2.41f, 0.6f}, {3.63f, 0.35f}});
   Shape(ring, Strike(0.001f, 0.06f));
@@ -88,9 +92,11 @@ Signal HitTinyHammer() {
 }
 
 Signal HitBigHammer() {
+  // clang-format off
   Signal out = MakeThud({.seconds = 0.75f, .fromHz = 115, .toHz = 44, .dropSeconds = 0.16f, .bodyTau = 0.2f,
                          .knockHz = 480, .knockQ = 1.1f, .knockTau = 0.04f, .knockGain = 1.0f, .drive = 2.2f},
                         13);
+  // clang-format on
   Rng rng(14);
   Signal blast = WhiteNoise(0.75f, rng);
   Filter(blast, FilterKind::LowPass, Glide(1400.0f, 180.0f, 0.3f));
@@ -100,14 +106,28 @@ Signal HitBigHammer() {
 }
 
 Signal BrickSmall() {
-  return MakeRubble({.seconds = 0.6f, .grains = 30, .spread = 0.42f, .skew = 1.8f, .lowHz = 1800, .highHz = 4800,
-                     .bedHz = 900, .bedTau = 0.1f, .bedGain = 0.35f},
+  return MakeRubble({.seconds = 0.6f,
+                     .grains = 30,
+                     .spread = 0.42f,
+                     .skew = 1.8f,
+                     .lowHz = 1800,
+                     .highHz = 4800,
+                     .bedHz = 900,
+                     .bedTau = 0.1f,
+                     .bedGain = 0.35f},
                     21);
 }
 
 Signal BrickBig() {
-  return MakeRubble({.seconds = 1.0f, .grains = 70, .spread = 0.75f, .skew = 1.6f, .lowHz = 700, .highHz = 3400,
-                     .bedHz = 280, .bedTau = 0.24f, .bedGain = 0.8f},
+  return MakeRubble({.seconds = 1.0f,
+                     .grains = 70,
+                     .spread = 0.75f,
+                     .skew = 1.6f,
+                     .lowHz = 700,
+                     .highHz = 3400,
+                     .bedHz = 280,
+                     .bedTau = 0.24f,
+                     .bedGain = 0.8f},
                     22);
 }
 

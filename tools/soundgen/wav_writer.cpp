@@ -47,9 +47,9 @@ bool WriteWav(const std::filesystem::path& file, Signal signal, float peakDb) {
   out.write("RIFF", 4);
   Put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
-  Put32(out, 16);         // PCM format chunk size
-  Put16(out, 1);          // PCM
-  Put16(out, 1);          // mono
+  Put32(out, 16);  // PCM format chunk size
+  Put16(out, 1);   // PCM
+  Put16(out, 1);   // mono
   Put32(out, kRate);
   Put32(out, kRate * 2);  // bytes per second
   Put16(out, 2);          // bytes per frame

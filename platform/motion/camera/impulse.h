@@ -21,7 +21,7 @@ struct Impulse {
   Vector3 velocity{0, 0, 0};  // direction and strength (units of displacement)
   float frequency = 12.0f;    // oscillations per second
   ImpulseEnvelope envelope;
-  float startTime = 0;        // Time::time() when it was generated
+  float startTime = 0;  // Time::time() when it was generated
 
   Vector3 DisplacementAt(float time) const;
   bool Over(float time) const { return time > startTime + envelope.length(); }

@@ -29,7 +29,7 @@ class VirtualCamera : public Component {
   Vector3 followMin{-kUnbounded, -kUnbounded, -kUnbounded};
   Vector3 followMax{kUnbounded, kUnbounded, kUnbounded};
   Vector3 lookAtOffset{0, 0, 0};
-  float lookAtDamping = 0.5f;      // seconds
+  float lookAtDamping = 0.5f;  // seconds
   float fieldOfView = 60.0f;
 
   // The pose of the last update (what the brain blends and films).

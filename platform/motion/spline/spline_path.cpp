@@ -76,8 +76,8 @@ Vector3 SplinePath::LocalAtPercent(double percent) const {
   if (points_.empty()) return vec3::kZero;
   if (samples_.empty() || samples_.back().distance <= 0.0) return points_[0];
   double d = std::clamp(percent, 0.0, 1.0) * samples_.back().distance;
-  auto it = std::lower_bound(samples_.begin(), samples_.end(), d,
-                             [](const Sample& s, double v) { return s.distance < v; });
+  auto it =
+      std::lower_bound(samples_.begin(), samples_.end(), d, [](const Sample& s, double v) { return s.distance < v; });
   if (it == samples_.begin()) return points_[0];
   if (it == samples_.end()) return points_.back();
   const Sample& b = *it;

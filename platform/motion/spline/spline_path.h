@@ -34,7 +34,7 @@ class SplinePath : public Component {
   struct Sample {
     double distance;  // from the start, world units
     int segment;
-    float u;          // curve parameter within the segment, 0..1
+    float u;  // curve parameter within the segment, 0..1
     Vector3 world;
   };
   void Rebuild() const;

@@ -90,6 +90,7 @@ struct Named {
 };
 
 constexpr std::array kNames{
+    // clang-format off
     Named{Ease::Linear, "Linear"},
     Named{Ease::InSine, "InSine"},       Named{Ease::OutSine, "OutSine"},       Named{Ease::InOutSine, "InOutSine"},
     Named{Ease::InQuad, "InQuad"},       Named{Ease::OutQuad, "OutQuad"},       Named{Ease::InOutQuad, "InOutQuad"},
@@ -103,6 +104,7 @@ constexpr std::array kNames{
     Named{Ease::InBounce, "InBounce"},   Named{Ease::OutBounce, "OutBounce"},   Named{Ease::InOutBounce, "InOutBounce"},
     Named{Ease::Flash, "Flash"},         Named{Ease::InFlash, "InFlash"},       Named{Ease::OutFlash, "OutFlash"},
     Named{Ease::InOutFlash, "InOutFlash"},
+    // clang-format on
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -138,12 +140,19 @@ float Evaluate(Ease ease, float t, const EaseParams& p) {
     case Ease::InBounce: return Tweeny(E::bounceIn, t);
     case Ease::OutBounce: return Tweeny(E::bounceOut, t);
     case Ease::InOutBounce: return Tweeny(E::bounceInOut, t);
-    case Ease::InExpo: case Ease::OutExpo: case Ease::InOutExpo: return Expo(ease, t);
-    case Ease::InBack: case Ease::OutBack: case Ease::InOutBack: return Back(ease, t, p.overshoot);
-    case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic:
-      return Elastic(ease, t, p.amplitude, p.period);
-    case Ease::Flash: case Ease::InFlash: case Ease::OutFlash: case Ease::InOutFlash:
-      return Flash(ease, t, p.flashes);
+    case Ease::InExpo:
+    case Ease::OutExpo:
+    case Ease::InOutExpo: return Expo(ease, t);
+    case Ease::InBack:
+    case Ease::OutBack:
+    case Ease::InOutBack: return Back(ease, t, p.overshoot);
+    case Ease::InElastic:
+    case Ease::OutElastic:
+    case Ease::InOutElastic: return Elastic(ease, t, p.amplitude, p.period);
+    case Ease::Flash:
+    case Ease::InFlash:
+    case Ease::OutFlash:
+    case Ease::InOutFlash: return Flash(ease, t, p.flashes);
   }
   return t;
 }

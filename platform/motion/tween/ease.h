@@ -7,6 +7,7 @@
 namespace vz {
 
 enum class Ease {
+  // clang-format off
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,
@@ -19,6 +20,7 @@ enum class Ease {
   InBack, OutBack, InOutBack,
   InBounce, OutBounce, InOutBounce,
   Flash, InFlash, OutFlash, InOutFlash,
+  // clang-format on
 };
 
 // What a tween uses when no ease is named.

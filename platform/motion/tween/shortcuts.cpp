@@ -31,8 +31,8 @@ void SetLocal(Transform& t, const Vector3& v) { t.set_localPosition(v); }
 
 Tween DOMove(Transform& t, const Vector3& end, float duration) {
   Transform* p = &t;
-  return OnTransform(t, [p] { return p->position(); }, [p](const Vector3& v) { p->set_position(v); }, end,
-                     duration);
+  return OnTransform(
+      t, [p] { return p->position(); }, [p](const Vector3& v) { p->set_position(v); }, end, duration);
 }
 
 Tween DOMoveX(Transform& t, float end, float duration) { return Axis(t, World, SetWorld, 0, end, duration); }
@@ -41,8 +41,8 @@ Tween DOMoveZ(Transform& t, float end, float duration) { return Axis(t, World, S
 
 Tween DOLocalMove(Transform& t, const Vector3& end, float duration) {
   Transform* p = &t;
-  return OnTransform(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->set_localPosition(v); },
-                     end, duration);
+  return OnTransform(
+      t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->set_localPosition(v); }, end, duration);
 }
 
 Tween DOLocalMoveX(Transform& t, float end, float duration) { return Axis(t, Local, SetLocal, 0, end, duration); }
@@ -51,18 +51,16 @@ Tween DOLocalMoveZ(Transform& t, float end, float duration) { return Axis(t, Loc
 
 Tween DOScale(Transform& t, const Vector3& end, float duration) {
   Transform* p = &t;
-  return OnTransform(t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->set_localScale(v); }, end,
-                     duration);
+  return OnTransform(
+      t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->set_localScale(v); }, end, duration);
 }
 
-Tween DOScale(Transform& t, float uniformEnd, float duration) {
-  return DOScale(t, Vector3(uniformEnd), duration);
-}
+Tween DOScale(Transform& t, float uniformEnd, float duration) { return DOScale(t, Vector3(uniformEnd), duration); }
 
 Tween DORotate(Transform& t, const Quaternion& end, float duration) {
   Transform* p = &t;
-  return OnTransform(t, [p] { return p->rotation(); }, [p](const Quaternion& q) { p->set_rotation(q); }, end,
-                     duration);
+  return OnTransform(
+      t, [p] { return p->rotation(); }, [p](const Quaternion& q) { p->set_rotation(q); }, end, duration);
 }
 
 Tween DORotate(Transform& t, const Vector3& endEuler, float duration) {
@@ -71,8 +69,8 @@ Tween DORotate(Transform& t, const Vector3& endEuler, float duration) {
 
 Tween DOLocalRotate(Transform& t, const Quaternion& end, float duration) {
   Transform* p = &t;
-  return OnTransform(t, [p] { return p->localRotation(); },
-                     [p](const Quaternion& q) { p->set_localRotation(q); }, end, duration);
+  return OnTransform(
+      t, [p] { return p->localRotation(); }, [p](const Quaternion& q) { p->set_localRotation(q); }, end, duration);
 }
 
 Tween DOLocalRotate(Transform& t, const Vector3& endEuler, float duration) {

@@ -48,9 +48,8 @@ Tween Targeted(Tween tween, T& target) {
 template <HasColor T>
 Tween DOColor(T& target, const Color& end, float duration) {
   T* p = &target;
-  return detail::Targeted(Tween::To([p] { return Color(p->color()); }, [p](const Color& c) { p->set_color(c); },
-                                    end, duration),
-                          target);
+  return detail::Targeted(
+      Tween::To([p] { return Color(p->color()); }, [p](const Color& c) { p->set_color(c); }, end, duration), target);
 }
 
 // Only the alpha moves; the colour channels stay as they are at each step.
@@ -68,12 +67,11 @@ Tween DOFade(T& target, float endAlpha, float duration) {
 }
 
 template <HasAlpha T>
-  requires(!HasColor<T>)
-Tween DOFade(T& target, float endAlpha, float duration) {
+requires(!HasColor<T>) Tween DOFade(T& target, float endAlpha, float duration) {
   T* p = &target;
-  return detail::Targeted(Tween::To([p] { return static_cast<float>(p->alpha()); },
-                                    [p](float a) { p->set_alpha(a); }, endAlpha, duration),
-                          target);
+  return detail::Targeted(
+      Tween::To([p] { return static_cast<float>(p->alpha()); }, [p](float a) { p->set_alpha(a); }, endAlpha, duration),
+      target);
 }
 
 }  // namespace vz

@@ -93,8 +93,8 @@ void TweenCore::Kill(bool complete) {
   if (complete) {
     if (!started_) Start();
     if (!active) return;
-    int last = loops >= 0 ? loops - 1
-                          : (duration > kTimeEpsilon ? static_cast<int>(std::floor(position_ / duration)) : 0);
+    int last =
+        loops >= 0 ? loops - 1 : (duration > kTimeEpsilon ? static_cast<int>(std::floor(position_ / duration)) : 0);
     Finish(last);
     return;
   }

@@ -99,8 +99,8 @@ class Tween {
   static Tween To(Get getter, Set setter, const End& end, float duration) {
     using T = std::decay_t<std::invoke_result_t<Get&>>;
     static_assert(Tweenable<T>, "no TweenValue for this type");
-    auto core = std::make_shared<detail::ValueTween<T, Get, Set>>(std::move(getter), std::move(setter),
-                                                                  static_cast<T>(end));
+    auto core =
+        std::make_shared<detail::ValueTween<T, Get, Set>>(std::move(getter), std::move(setter), static_cast<T>(end));
     detail::Register(core, duration);
     return Tween(core);
   }

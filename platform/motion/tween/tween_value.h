@@ -29,7 +29,7 @@ struct TweenValue<Quaternion> {
 
 template <class T>
 concept Tweenable = requires(const T& a, const T& b, float e) {
-  { TweenValue<T>::At(a, b, e) };
+  {TweenValue<T>::At(a, b, e)};
 };
 
 }  // namespace vz

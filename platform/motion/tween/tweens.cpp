@@ -112,8 +112,8 @@ bool Tweens::IsTweening(const Object& target) {
 }
 
 int Tweens::ActiveCount() {
-  return static_cast<int>(std::count_if(R().tweens.begin(), R().tweens.end(),
-                                        [](const auto& t) { return t->active && !t->TargetGone(); }));
+  return static_cast<int>(
+      std::count_if(R().tweens.begin(), R().tweens.end(), [](const auto& t) { return t->active && !t->TargetGone(); }));
 }
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> call, bool unscaledTime) {

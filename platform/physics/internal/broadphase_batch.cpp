@@ -1,6 +1,5 @@
 #include "platform/physics/internal/broadphase_batch.h"
 
-
 #include "platform/physics/internal/bullet.h"
 #include "platform/physics/internal/pair_filter.h"
 #include "platform/physics/internal/physics_object.h"

@@ -31,8 +31,9 @@ std::optional<Vector3> Admit(const Vector3& motion, float limit, const GameObjec
   if (!(largest > 0.0f)) return motion;
   const Vector3 unit = motion / largest;
   if (!(largest * glm::length(unit) > limit)) return motion;
-  ReportOnce(body, what, " that would send it faster than " + std::to_string(static_cast<int>(kMaxSpeed)) +
-                             " m/s; cut to that speed");
+  ReportOnce(
+      body, what,
+      " that would send it faster than " + std::to_string(static_cast<int>(kMaxSpeed)) + " m/s; cut to that speed");
   return unit * (limit / glm::length(unit));
 }
 

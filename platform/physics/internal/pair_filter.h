@@ -1,8 +1,8 @@
 #pragma once
 // The pair rule of physics_object.h applied at Bullet's three gates: the broadphase (pairs
-// are made only where the rule allows; the layers by group and mask first), the narrowphase (a pair whose objects changed layer,
-// kind or state since it was made is skipped from the next step on, at no cost per body)
-// and the solver (such a pair's old contact points are not solved).
+// are made only where the rule allows; the layers by group and mask first), the narrowphase (a pair whose objects
+// changed layer, kind or state since it was made is skipped from the next step on, at no cost per body) and the solver
+// (such a pair's old contact points are not solved).
 #include <btBulletDynamicsCommon.h>
 
 namespace vz::physics::detail {

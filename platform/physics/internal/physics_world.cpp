@@ -105,9 +105,7 @@ void PhysicsWorld::ApplyActivation(PhysicsObject& o) {
       o.bt->setDeactivationTime(0);
       break;
     case Kind::Kinematic:  // awake only in the steps it moves (SettleKinematics)
-    case Kind::Static:
-      o.bt->forceActivationState(ISLAND_SLEEPING);
-      break;
+    case Kind::Static: o.bt->forceActivationState(ISLAND_SLEEPING); break;
     case Kind::Trigger:  // must see sleeping and kinematic bodies come in
       o.bt->forceActivationState(DISABLE_DEACTIVATION);
       break;

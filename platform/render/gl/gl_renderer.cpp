@@ -36,8 +36,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(2, arrays);
 }
 
-bool GlRenderer::Build(Programs& programs, const char* name, const char* vertexSource,
-                       const char* fragmentSource) {
+bool GlRenderer::Build(Programs& programs, const char* name, const char* vertexSource, const char* fragmentSource) {
   if (!programs.plain.Build(name, vertexSource, fragmentSource) ||
       !programs.textured.Build(name, vertexSource, fragmentSource, kTexturedDefine)) {
     return false;
@@ -127,9 +126,7 @@ void GlRenderer::SetBlend(ShaderKind shader) {
       // The destination alpha stays opaque, so a screenshot never shows holes.
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
-    default:
-      glDisable(GL_BLEND);
-      break;
+    default: glDisable(GL_BLEND); break;
   }
 }
 
@@ -139,8 +136,7 @@ const Material* GlRenderer::Clear(const Camera& camera) {
   const bool first = !cleared_;
   cleared_ = true;
   const Color& bg = camera.backgroundColor;
-  std::shared_ptr<Material> sky =
-      camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox() : nullptr;
+  std::shared_ptr<Material> sky = camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox() : nullptr;
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor:

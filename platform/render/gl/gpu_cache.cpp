@@ -181,9 +181,9 @@ void TextureCache::Refresh(const Texture2D& texture, Entry& e) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
   const std::uint8_t* first = texture.data() + (static_cast<std::size_t>(changed.y) * texture.width() + changed.x) *
-                                                 static_cast<std::size_t>(texture.bytesPerPixel());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
-                  PixelFormat(texture.format()), GL_UNSIGNED_BYTE, first);
+                                                   static_cast<std::size_t>(texture.bytesPerPixel());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, PixelFormat(texture.format()),
+                  GL_UNSIGNED_BYTE, first);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   e.version = texture.version();
   texture.ForgetChanges();

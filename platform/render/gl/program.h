@@ -20,8 +20,7 @@ class Program {
 
   // False (logged with the compiler's message) when a stage does not compile or link.
   // The sources have no version line; `defines` go after it, before each source.
-  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
-             const char* defines = "");
+  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource, const char* defines = "");
   void Use() const { glUseProgram(id_); }
   // Looked up once per name: names are string literals, so their address is the key.
   GLint Uniform(const char* name) const;

@@ -93,7 +93,7 @@ TEST_F(CameraVolumes, AWinOrATimeOutClosesTheVolumesAndALossDoesNot) {
     SetUp();
     StartLevel();
     c.event->Raise();
-    manager->CancelInvoke();  // keep the time-out's camera out of the picture
+    manager->CancelInvoke();       // keep the time-out's camera out of the picture
     manager->StopAllCoroutines();  // and the win's
     Enter(10);
     EXPECT_EQ(Live(), c.closes ? sacmaCam : gameCamR);

@@ -209,12 +209,11 @@ TEST_P(Reflect, PushesTheHammerAlongItsVelocityOnThePlane) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Normals, Reflect,
-    ::testing::Values(ReflectCase{{0, 1, 0}, {5, 4, 0}},       // along the plane
-                      ReflectCase{{0, 0, 0}, {4.2f, 5.6f, 0}},  // no plane: the velocity whole
-                      ReflectCase{{1e-7f, 0, 0}, {3, 6, 0}},    // a tiny normal is still a plane
-                      ReflectCase{{3, 4, 0}, {3, 4, 0}}));      // straight at it: nothing left
+INSTANTIATE_TEST_SUITE_P(Normals, Reflect,
+                         ::testing::Values(ReflectCase{{0, 1, 0}, {5, 4, 0}},        // along the plane
+                                           ReflectCase{{0, 0, 0}, {4.2f, 5.6f, 0}},  // no plane: the velocity whole
+                                           ReflectCase{{1e-7f, 0, 0}, {3, 6, 0}},    // a tiny normal is still a plane
+                                           ReflectCase{{3, 4, 0}, {3, 4, 0}}));      // straight at it: nothing left
 
 }  // namespace
 }  // namespace destruction_test

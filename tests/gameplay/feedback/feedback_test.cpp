@@ -31,14 +31,20 @@ class Feedback : public test_support::GameFixture<> {
     manager = &go.AddComponent<AudioManager>();
     manager->audioSource = &go.AddComponent<AudioSource>();
     AudioManager& m = *manager;
-    for (auto [field, name] : std::vector<std::pair<AudioManager::Clip*, const char*>>{
-             {&m.clips_StaminaUpgrade, "Sounds/StaminaUpgrade"}, {&m.clips_PowerUpgrade, "Sounds/PowerUpgrade"},
-             {&m.clips_ScaleUpgrade, "Sounds/ScaleUpgrade"}, {&m.clips_NoUpgrade, "Sounds/NoUpgrade"},
-             {&m.clips_HitWall, "Sounds/HitWall"}, {&m.clips_HitTinyHammer, "Sounds/HitTinyHammer"},
-             {&m.clips_HitBigHammer, "Sounds/HitBigHammer"}, {&m.clips_ThrowHammer, "Sounds/ThrowHammer"},
-             {&m.clips_Teleport, "Sounds/Teleport"}, {&m.clips_OutOfStamina, "Sounds/OutOfStamina"},
-             {&m.clips_Success, "Sounds/Success"}, {&m.clips_BrickSmall, "Sounds/BrickSmall"},
-             {&m.clips_BrickBig, "Sounds/BrickBig"}}) {
+    for (auto [field, name] :
+         std::vector<std::pair<AudioManager::Clip*, const char*>>{{&m.clips_StaminaUpgrade, "Sounds/StaminaUpgrade"},
+                                                                  {&m.clips_PowerUpgrade, "Sounds/PowerUpgrade"},
+                                                                  {&m.clips_ScaleUpgrade, "Sounds/ScaleUpgrade"},
+                                                                  {&m.clips_NoUpgrade, "Sounds/NoUpgrade"},
+                                                                  {&m.clips_HitWall, "Sounds/HitWall"},
+                                                                  {&m.clips_HitTinyHammer, "Sounds/HitTinyHammer"},
+                                                                  {&m.clips_HitBigHammer, "Sounds/HitBigHammer"},
+                                                                  {&m.clips_ThrowHammer, "Sounds/ThrowHammer"},
+                                                                  {&m.clips_Teleport, "Sounds/Teleport"},
+                                                                  {&m.clips_OutOfStamina, "Sounds/OutOfStamina"},
+                                                                  {&m.clips_Success, "Sounds/Success"},
+                                                                  {&m.clips_BrickSmall, "Sounds/BrickSmall"},
+                                                                  {&m.clips_BrickBig, "Sounds/BrickBig"}}) {
       *field = AudioClip::Load(name);
       ASSERT_NE(*field, nullptr) << name;
     }

@@ -73,8 +73,8 @@ TEST_F(GameManagerTest, TheStoredCounterPicksLabelPlatformSkyAndTheClampedBounds
   GameManager& gm = LoadGame();
   EXPECT_EQ(gm.levelTMP->text, "Level 10");
   EXPECT_EQ(gm.selectedPlatform.get(), gm.platforms[3].get());  // 9 / 3 = 3
-  EXPECT_EQ(vz::RenderSettings::skybox(), skies[0]);             // 9 mod 3
-  EXPECT_EQ(Globals::levelIndex, 4);                             // levelBounds has 5 rows
+  EXPECT_EQ(vz::RenderSettings::skybox(), skies[0]);            // 9 mod 3
+  EXPECT_EQ(Globals::levelIndex, 4);                            // levelBounds has 5 rows
 }
 
 TEST_F(GameManagerTest, ABonusLevelIsLabelledSoAndKeepsTheNormalPlatform) {
@@ -115,7 +115,8 @@ TEST_F(GameManagerTest, CountersAtTheIntsLimitStayThereThroughAWinAndAnOutOfStam
   for (bool bonus : {false, true}) {
     SCOPED_TRACE(bonus ? "bonus level" : "normal level");
     PlayerPrefs::DeleteAll();
-    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"}) PlayerPrefs::SetInt(key, kMost);
+    for (const char* key : {"levelIndex", "bonusLevelIndex", "levelmapIndex", "retryInt"})
+      PlayerPrefs::SetInt(key, kMost);
     PlayerPrefs::SetInt("isOnBonusLevel", bonus ? 1 : 0);
     GameManager& gm = LoadGame();
     EXPECT_EQ(gm.levelTMP->text, bonus ? "Bonus Level" : "Level 2147483648");
@@ -156,7 +157,8 @@ TEST_F(GameManagerTest, WinningANormalLevelAdvancesTheCountersAndPopsTheProgress
   EXPECT_EQ(PlayerPrefs::GetInt("levelIndex"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("levelmapIndex"), 5);
   EXPECT_EQ(PlayerPrefs::GetInt("bonusLevelIndex", -1), -1);
-  for (const char* key : {"staminaIndex", "expPowerIndex", "expRadAndScaleIndex"}) EXPECT_EQ(PlayerPrefs::GetInt(key), 0);
+  for (const char* key : {"staminaIndex", "expPowerIndex", "expRadAndScaleIndex"})
+    EXPECT_EQ(PlayerPrefs::GetInt(key), 0);
   EXPECT_TRUE(gm.successPanel->activeSelf());
   EXPECT_EQ(vz::Time::timeScale(), 1.0f);
 
@@ -177,7 +179,7 @@ TEST_F(GameManagerTest, WinningABonusLevelKeepsTheNormalCounterAndOpensTheLeader
   PlayerPrefs::SetInt("levelIndex", 2);
   PlayerPrefs::SetInt("bonusLevelIndex", 1);
   PlayerPrefs::SetInt("isOnBonusLevel", 1);
-  GameManager& gm = LoadGame();  // no bonus list: the builder builds a normal level and clears the flag
+  GameManager& gm = LoadGame();              // no bonus list: the builder builds a normal level and clears the flag
   PlayerPrefs::SetInt("isOnBonusLevel", 1);  // as the bonus panel leaves it
   gm._builder->levelName.clear();            // a bonus build names no normal level
   CountPopProgress();
@@ -382,11 +384,11 @@ TEST_F(GameManagerTest, TheFlowVibratesAtItsStartTheTapAndEachRetryButNotOnAPlai
     void (GameManager::*operation)();
     int vibrations;
   };
-  for (const Case& c : {Case{"StartPanelClicked", &GameManager::StartPanelClicked, 1},
-                        Case{"OnRetryButtonClicked_WithoutAd", &GameManager::OnRetryButtonClicked_WithoutAd, 1},
-                        Case{"OnRetryButtonClicked_WithAd", &GameManager::OnRetryButtonClicked_WithAd, 1},
-                        Case{"ReloadCurrentScene", &GameManager::ReloadCurrentScene, 1},
-                        Case{"Restart", &GameManager::Restart, 0}}) {
+  for (const Case& c :
+       {Case{"StartPanelClicked", &GameManager::StartPanelClicked, 1},
+        Case{"OnRetryButtonClicked_WithoutAd", &GameManager::OnRetryButtonClicked_WithoutAd, 1},
+        Case{"OnRetryButtonClicked_WithAd", &GameManager::OnRetryButtonClicked_WithAd, 1},
+        Case{"ReloadCurrentScene", &GameManager::ReloadCurrentScene, 1}, Case{"Restart", &GameManager::Restart, 0}}) {
     SCOPED_TRACE(c.name);
     vz::Haptics::ClearRecord();
     vz::Application::set_targetFrameRate(30);

@@ -63,8 +63,8 @@ TEST_F(OffersScene, EachAdvertisementButtonIsAPlacementOfItsOffer) {
     EXPECT_NE(entry.button, nullptr);
     EXPECT_TRUE(entry.onReward) << entry.name;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"EndlessStamina", "EndlessStamina", "GoldenHammer", "GoldenHammer",
-                                             "Continue"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"EndlessStamina", "EndlessStamina", "GoldenHammer", "GoldenHammer", "Continue"}));
 }
 
 TEST_F(OffersScene, TheBigEndlessPanelsButtonAndItsRewardGiveEndlessStaminaAndInputBackOnce) {

@@ -38,7 +38,8 @@ TEST_F(OfferShots, TheGoldenOfferPopsOverThePlayAndItsDeclineGivesThePlayBack) {
   EXPECT_EQ(InputHandler::PointerPressed.Count(), listeners - 1);
   Seconds(1.2f);  // the card's pop-in
   Shot("offer_golden_hammer.png");
-  vz::Transform* decline = warning->bigGoldenHammerPanel->transform().Find(scenes::kOfferCard)->Find(scenes::kOfferDecline);
+  vz::Transform* decline =
+      warning->bigGoldenHammerPanel->transform().Find(scenes::kOfferCard)->Find(scenes::kOfferDecline);
   ASSERT_NE(decline, nullptr);
   decline->gameObject().GetComponent<vz::Button>()->Press();
   Frames(2);

@@ -108,11 +108,15 @@ inline void BuildAudio() {
   vz::GameObject& go = vz::CreateGameObject("AudioManager");
   AudioManager& audio = go.AddComponent<AudioManager>();
   audio.audioSource = &go.AddComponent<vz::AudioSource>();
-  for (auto [field, name] : std::vector<std::pair<AudioManager::Clip*, const char*>>{
-           {&audio.clips_ThrowHammer, "Sounds/ThrowHammer"},     {&audio.clips_Teleport, "Sounds/Teleport"},
-           {&audio.clips_HitWall, "Sounds/HitWall"},             {&audio.clips_HitTinyHammer, "Sounds/HitTinyHammer"},
-           {&audio.clips_HitBigHammer, "Sounds/HitBigHammer"},   {&audio.clips_BrickSmall, "Sounds/BrickSmall"},
-           {&audio.clips_BrickBig, "Sounds/BrickBig"},           {&audio.clips_Success, "Sounds/Success"}}) {
+  for (auto [field, name] :
+       std::vector<std::pair<AudioManager::Clip*, const char*>>{{&audio.clips_ThrowHammer, "Sounds/ThrowHammer"},
+                                                                {&audio.clips_Teleport, "Sounds/Teleport"},
+                                                                {&audio.clips_HitWall, "Sounds/HitWall"},
+                                                                {&audio.clips_HitTinyHammer, "Sounds/HitTinyHammer"},
+                                                                {&audio.clips_HitBigHammer, "Sounds/HitBigHammer"},
+                                                                {&audio.clips_BrickSmall, "Sounds/BrickSmall"},
+                                                                {&audio.clips_BrickBig, "Sounds/BrickBig"},
+                                                                {&audio.clips_Success, "Sounds/Success"}}) {
     *field = vz::AudioClip::Load(name);
   }
 }

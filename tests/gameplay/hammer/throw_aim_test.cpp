@@ -80,12 +80,11 @@ TEST_P(HandChoice, TheWindUpSideChoosesTheArmsAndTheHand) {
   EXPECT_EQ(hammerGo->transform().localPosition(), Vector3(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, HandChoice,
-    ::testing::Values(HandCase{true, -0.2f, 1, 0, false}, HandCase{false, 0.2f, 0, 1, true},
-                      HandCase{true, -0.1f, 1, 1, true}, HandCase{false, 0.1f, 1, 1, false},
-                      HandCase{true, 0.1f, 1, 1, true}, HandCase{false, -0.1f, 1, 1, false},
-                      HandCase{true, 0.0f, 1, 1, true}, HandCase{false, 0.10001f, 0, 1, true}));
+INSTANTIATE_TEST_SUITE_P(Sides, HandChoice,
+                         ::testing::Values(HandCase{true, -0.2f, 1, 0, false}, HandCase{false, 0.2f, 0, 1, true},
+                                           HandCase{true, -0.1f, 1, 1, true}, HandCase{false, 0.1f, 1, 1, false},
+                                           HandCase{true, 0.1f, 1, 1, true}, HandCase{false, -0.1f, 1, 1, false},
+                                           HandCase{true, 0.0f, 1, 1, true}, HandCase{false, 0.10001f, 0, 1, true}));
 
 }  // namespace
 }  // namespace hammer_test

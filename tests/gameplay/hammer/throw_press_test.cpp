@@ -102,16 +102,15 @@ TEST_P(PressPins, AHammerOutsideThePlayAreaPinsOneCoordinateOfThePelvis) {
   EXPECT_EQ(handL->position(), desiredLeft->position());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PressPins,
-    ::testing::Values(PinCase{{5, -8, -0.5f}, {5.5f, -8.5f, 0}},     // on the floor line: no pin
-                      PinCase{{30, -9, -0.5f}, {30.5f, -8, 0}},      // below and right: y only
-                      PinCase{{5, 11.5f, -0.5f}, {5.5f, 11, 0}},     // above
-                      PinCase{{-4, 12, -0.5f}, {-3.5f, 11, 0}},      // above and left: y only
-                      PinCase{{-3.5f, 0, -0.5f}, {-3, -0.5f, 0}},    // left
-                      PinCase{{24.5f, 0, -0.5f}, {24, -0.5f, 0}},    // right
-                      PinCase{{24, 11, -0.5f}, {24.5f, 10.5f, 0}},   // on both edges: no pin
-                      PinCase{{-3, -8, -0.5f}, {-2.5f, -8.5f, 0}}));
+INSTANTIATE_TEST_SUITE_P(Places, PressPins,
+                         ::testing::Values(PinCase{{5, -8, -0.5f}, {5.5f, -8.5f, 0}},    // on the floor line: no pin
+                                           PinCase{{30, -9, -0.5f}, {30.5f, -8, 0}},     // below and right: y only
+                                           PinCase{{5, 11.5f, -0.5f}, {5.5f, 11, 0}},    // above
+                                           PinCase{{-4, 12, -0.5f}, {-3.5f, 11, 0}},     // above and left: y only
+                                           PinCase{{-3.5f, 0, -0.5f}, {-3, -0.5f, 0}},   // left
+                                           PinCase{{24.5f, 0, -0.5f}, {24, -0.5f, 0}},   // right
+                                           PinCase{{24, 11, -0.5f}, {24.5f, 10.5f, 0}},  // on both edges: no pin
+                                           PinCase{{-3, -8, -0.5f}, {-2.5f, -8.5f, 0}}));
 
 TEST_F(ThrowPress, ThePressTargetsApplyOnlyToAHammerNotInTheHand) {
   StartGame();

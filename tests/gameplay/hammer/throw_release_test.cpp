@@ -163,8 +163,8 @@ TEST_F(ThrowRelease, TheStaminaEndRestoresTheGoldenHammerLevels) {
 }
 
 TEST_F(ThrowRelease, AReleaseAfterAnOffersButtonEndsTheAimButThrowsNothing) {
-  for (bool* flag : {&Globals::endlessStaminaAdClicked, &Globals::goldenHammerAdClicked,
-                     &Globals::outOfStaminaAdClicked}) {
+  for (bool* flag :
+       {&Globals::endlessStaminaAdClicked, &Globals::goldenHammerAdClicked, &Globals::outOfStaminaAdClicked}) {
     *flag = true;
     Gesture(0.1f, 0);
     Seconds(0.3f);

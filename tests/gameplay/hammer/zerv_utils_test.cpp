@@ -67,8 +67,9 @@ TEST_P(UtilsAngle, IsTheAngleBetweenTheForwardAxisAndTheDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, UtilsAngle,
-                         ::testing::Values(AngleCase{{0, 0, 5}, 0}, AngleCase{{3, 0, 0}, 90}, AngleCase{{0, 0, -1}, 180},
-                                           AngleCase{{0, 1, 1}, 45}, AngleCase{{0, 0, 0}, 0}));
+                         ::testing::Values(AngleCase{{0, 0, 5}, 0}, AngleCase{{3, 0, 0}, 90},
+                                           AngleCase{{0, 0, -1}, 180}, AngleCase{{0, 1, 1}, 45},
+                                           AngleCase{{0, 0, 0}, 0}));
 
 }  // namespace
 }  // namespace hammer_test

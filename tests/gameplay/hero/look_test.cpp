@@ -123,7 +123,6 @@ TEST_F(HeroLook, StandsFacingTheCameraWithTwoEyes) {
   Vector3 toCamera = camera->position() - hero.eye0Tr->position();
   EXPECT_GT(glm::dot(hero.eye0Tr->forward(), vec3::Normalize(toCamera)), 0.8f);
   EXPECT_GT(glm::dot(hero.eye1Tr->forward(), vec3::Normalize(toCamera)), 0.8f);
-
 }
 
 // The gloves are as white as the whites of his eyes: standing, they hang below his head;

@@ -64,7 +64,7 @@ TEST_F(PointerInput, AGestureRaisesPressHoldMoveAndRelease) {
   ZervEvents::GameStart.Raise();
   Run(input::Script().Press({100, 200}).Wait().MoveTo({110, 230}).Wait().Wait().Release());
   std::vector<std::string> expected = {"pressed 100,200", "pressing 0,0",  // the press frame holds too
-                                       "pressing 10,30", "moved 10,30",    // the drag
+                                       "pressing 10,30",  "moved 10,30",   // the drag
                                        "pressing 0,0",                     // held still: no move
                                        "removed 110,230"};
   EXPECT_EQ(rec.seen, expected);

@@ -66,7 +66,7 @@ TEST_F(BuilderTest, TheSamplingExampleStandsCentredOnTheBuilderWithRowZeroAtItsH
     EXPECT_EQ(b->gameObject->layer(), game_layers::kStandingBrick);
     EXPECT_TRUE(b->body->isKinematic());
   }
-  EXPECT_EQ(spots.size(), 512u);                 // no two bricks in one place
+  EXPECT_EQ(spots.size(), 512u);                   // no two bricks in one place
   EXPECT_NEAR(minX, origin.x - 16 * 0.5f, 1e-5f);  // column -16
   EXPECT_NEAR(maxX, origin.x + 15 * 0.5f, 1e-5f);  // column 15
   EXPECT_NEAR(minY, origin.y, 1e-5f);
@@ -207,7 +207,8 @@ TEST_F(BuilderTest, BrokenLevelDataFallsBackToTheFirstNormalLevelNamingTheAsset)
          a.Level("Levels/Coarse", "Levels/Palettes/P", "Levels/Textures/Coarse", 0.5f, 1);
        },
        "sampling step 0 x 0"},
-      {"NoPicture", [](const auto& a) { a.Level("Levels/NoPicture", "Levels/Palettes/P", "Levels/Textures/Nothing", 0.5f, 2); },
+      {"NoPicture",
+       [](const auto& a) { a.Level("Levels/NoPicture", "Levels/Palettes/P", "Levels/Textures/Nothing", 0.5f, 2); },
        "Levels/Textures/Nothing"},
       {"Corrupt",
        [](const auto& a) {

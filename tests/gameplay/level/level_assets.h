@@ -58,7 +58,8 @@ class LevelAssets {
     // PNG rows run top to bottom.
     std::vector<vz::Color32> topFirst;
     for (int y = picture.height - 1; y >= 0; --y) {
-      for (int x = 0; x < picture.width; ++x) topFirst.push_back(picture.pixels[static_cast<std::size_t>(y * picture.width + x)]);
+      for (int x = 0; x < picture.width; ++x)
+        topFirst.push_back(picture.pixels[static_cast<std::size_t>(y * picture.width + x)]);
     }
     if (!stbi_write_png(file.c_str(), picture.width, picture.height, 4, topFirst.data(), picture.width * 4)) {
       throw std::runtime_error("cannot write " + file.string());

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_state.h"
 #include "gameplay/core/Globals.h"
 #include "gameplay/core/ZervEvents.h"
 #include "gameplay/level/BoxContainer.h"
@@ -31,6 +30,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "tests/gameplay/level/level_assets.h"
+#include "tests/support/game_state.h"
 
 namespace level_test {
 

@@ -29,10 +29,10 @@ TEST(Sampling, StepIsTheIntegerPartOfPixelStepTimesSpacing) {
     Vector3 spacing;
     int x, y;
   };
-  for (const Case& c : {Case{4, {0.5f, 0.5f, 0.5f}, 2, 2}, Case{5, {0.5f, 0.5f, 0.5f}, 2, 2},
-                        Case{6, {0.4f, 0.4f, 0.4f}, 2, 2}, Case{7, {0.3f, 0.3f, 0.3f}, 2, 2},
-                        Case{5, {1.0f, 0.5f, 1.0f}, 5, 2}, Case{1, {0.5f, 0.5f, 0.5f}, 0, 0},
-                        Case{-3, {0.5f, 0.5f, 0.5f}, 0, 0}, Case{2, {1e30f, 1.0f, 1.0f}, 1 << 24, 2}}) {
+  for (const Case& c :
+       {Case{4, {0.5f, 0.5f, 0.5f}, 2, 2}, Case{5, {0.5f, 0.5f, 0.5f}, 2, 2}, Case{6, {0.4f, 0.4f, 0.4f}, 2, 2},
+        Case{7, {0.3f, 0.3f, 0.3f}, 2, 2}, Case{5, {1.0f, 0.5f, 1.0f}, 5, 2}, Case{1, {0.5f, 0.5f, 0.5f}, 0, 0},
+        Case{-3, {0.5f, 0.5f, 0.5f}, 0, 0}, Case{2, {1e30f, 1.0f, 1.0f}, 1 << 24, 2}}) {
     const SamplingSteps s = GetPixelTextures::StepsFor(c.pixelStep, c.spacing);
     EXPECT_EQ(s.x, c.x) << c.pixelStep << " x " << c.spacing.x;
     EXPECT_EQ(s.y, c.y) << c.pixelStep << " x " << c.spacing.y;
@@ -80,10 +80,10 @@ TEST(BrickLayoutRules, OnlyCellsMoreOpaqueThanOneHalfBecomeBricks) {
 
 TEST(BrickLayoutRules, ColumnsAreCentredOnTheBuilderAndRowZeroStandsAtItsHeight) {
   const Vector3 spacing{0.5f, 0.5f, 0.5f};
-  EXPECT_EQ(brick_layout::BrickOffset(0, 0, 32, spacing), Vector3(-8.0f, 0, 0));    // column -16
-  EXPECT_EQ(brick_layout::BrickOffset(31, 0, 32, spacing), Vector3(7.5f, 0, 0));    // column 15
+  EXPECT_EQ(brick_layout::BrickOffset(0, 0, 32, spacing), Vector3(-8.0f, 0, 0));  // column -16
+  EXPECT_EQ(brick_layout::BrickOffset(31, 0, 32, spacing), Vector3(7.5f, 0, 0));  // column 15
   EXPECT_EQ(brick_layout::BrickOffset(16, 15, 32, spacing), Vector3(0, 7.5f, 0));
-  EXPECT_EQ(brick_layout::BrickOffset(0, 0, 5, {1, 2, 1}), Vector3(-2, 0, 0));      // 5 / 2 = 2
+  EXPECT_EQ(brick_layout::BrickOffset(0, 0, 5, {1, 2, 1}), Vector3(-2, 0, 0));  // 5 / 2 = 2
   EXPECT_EQ(brick_layout::BrickOffset(4, 3, 5, {1, 2, 1}), Vector3(2, 6, 0));
 }
 

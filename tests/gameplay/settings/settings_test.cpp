@@ -68,9 +68,9 @@ TEST_F(ShippedSettings, LoadCleanlyUnderTheNamesThatPrefixTheirRemoteKeys) {
   EXPECT_EQ(levels_->name, "LevelSettings");
   EXPECT_EQ(game_->name, "GameSettings");
   // Every field is set in the asset, so its value there is deliberate.
-  for (const auto& [file, group] : {std::pair{"VarovazuSettings", Members(hammer_->ToJson())},
-                                    std::pair{"Level1Costs", Members(costs_->ToJson())},
-                                    std::pair{"LevelSettings", Members(levels_->ToJson())}}) {
+  for (const auto& [file, group] :
+       {std::pair{"VarovazuSettings", Members(hammer_->ToJson())}, std::pair{"Level1Costs", Members(costs_->ToJson())},
+        std::pair{"LevelSettings", Members(levels_->ToJson())}}) {
     const std::optional<vz::Json> json =
         vz::ReadJsonFile(vz::paths::AssetsDir() / "Settings" / (std::string(file) + ".json"));
     ASSERT_TRUE(json);
@@ -153,7 +153,8 @@ TEST_F(ShippedSettings, TheLevelListsNameAssetsThatExist) {
                {"LevelsObstacles/", levels_->obtacles_LevelOrder},
                {"LevelsObstacles/", levels_->obtacles_BonusLevelOrder}};
   for (const auto& list : lists) {
-    for (const std::string& name : list.names) EXPECT_TRUE(vz::Resources::Exists(list.folder + name)) << list.folder << name;
+    for (const std::string& name : list.names)
+      EXPECT_TRUE(vz::Resources::Exists(list.folder + name)) << list.folder << name;
   }
 }
 
@@ -173,7 +174,8 @@ TEST_F(RemoteSettings, TheShippedGroupsTakeTheirRemoteKeys) {
   auto* costs = vz::Resources::Load<Level1Costs>("Settings/Level1Costs");
   const float assetRadius = hammer->expRads.at(0);
   int loaded = 0;
-  for (Obrix::GameOps::VariableGroup* group : std::initializer_list<Obrix::GameOps::VariableGroup*>{levels, hammer, costs}) {
+  for (Obrix::GameOps::VariableGroup* group :
+       std::initializer_list<Obrix::GameOps::VariableGroup*>{levels, hammer, costs}) {
     Obrix::GameOps::RemoteConfig::Load(*group, [&] { ++loaded; });
   }
   EXPECT_EQ(loaded, 3);
@@ -201,12 +203,9 @@ TEST_F(RemoteSettings, ValuesThatWouldBreakThePlayAreRefusedByKey) {
     const char* key;
     const char* value;
   } hostile[] = {
-      {"VarovazuSettings_expPowers", "[1e20, 400]"},
-      {"VarovazuSettings_expPowers", "[-1e30]"},
-      {"VarovazuSettings_timeSlowValue", "0"},
-      {"VarovazuSettings_timeSlowValue", "-1"},
-      {"VarovazuSettings_timeSlowValue", "1e5"},
-      {"VarovazuSettings_shootDelay", "1e30"},
+      {"VarovazuSettings_expPowers", "[1e20, 400]"}, {"VarovazuSettings_expPowers", "[-1e30]"},
+      {"VarovazuSettings_timeSlowValue", "0"},       {"VarovazuSettings_timeSlowValue", "-1"},
+      {"VarovazuSettings_timeSlowValue", "1e5"},     {"VarovazuSettings_shootDelay", "1e30"},
   };
   for (const auto& c : hostile) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);

@@ -60,7 +60,8 @@ int ThrowsToWin(const std::vector<Brick>& wall, float radius) {
     std::size_t best = 0, bestCount = 0;
     for (std::size_t c = 0; c < n; ++c) {
       if (!standing[c]) continue;
-      const std::size_t count = std::count_if(reach[c].begin(), reach[c].end(), [&](std::size_t b) { return standing[b]; });
+      const std::size_t count =
+          std::count_if(reach[c].begin(), reach[c].end(), [&](std::size_t b) { return standing[b]; });
       if (count > bestCount) best = c, bestCount = count;
     }
     for (std::size_t b : reach[best]) standing[b] = false;

@@ -14,10 +14,9 @@ TEST(PointerPlacement, OnScreenIsStrictlyInsideTheMargin) {
     bool onScreen;
   };
   const Case cases[] = {
-      {{540, 960, 10}, true},    {{50, 960, 10}, false},     {{50.01f, 960, 10}, true},
-      {{1030, 960, 10}, false},  {{1029.9f, 960, 10}, true}, {{540, 50, 10}, false},
-      {{540, 1870, 10}, false},  {{540, 1869.9f, 10}, true}, {{-300, 960, 10}, false},
-      {{540, 5000, 10}, false},
+      {{540, 960, 10}, true},     {{50, 960, 10}, false},   {{50.01f, 960, 10}, true}, {{1030, 960, 10}, false},
+      {{1029.9f, 960, 10}, true}, {{540, 50, 10}, false},   {{540, 1870, 10}, false},  {{540, 1869.9f, 10}, true},
+      {{-300, 960, 10}, false},   {{540, 5000, 10}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pp::IsOnScreen(c.point, 1080, 1920), c.onScreen) << c.point.x << "," << c.point.y;
@@ -30,8 +29,8 @@ TEST(PointerPlacement, AnchoredPositionStaysSixtyPixelsInsideEveryEdge) {
     Vector2 anchored;
   };
   const Case cases[] = {
-      {{-5000, 960, 0}, {-480, 0}},  {{5000, 960, 0}, {480, 0}},   {{540, -800, 0}, {0, -900}},
-      {{540, 9000, 0}, {0, 900}},    {{700, 1000, 0}, {160, 40}},  {{-1, -1, 0}, {-480, -900}},
+      {{-5000, 960, 0}, {-480, 0}}, {{5000, 960, 0}, {480, 0}},  {{540, -800, 0}, {0, -900}},
+      {{540, 9000, 0}, {0, 900}},   {{700, 1000, 0}, {160, 40}}, {{-1, -1, 0}, {-480, -900}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pp::AnchoredPosition(c.point, 1080, 1920), c.anchored) << c.point.x << "," << c.point.y;
@@ -48,9 +47,14 @@ TEST(PointerPlacement, ArrowAngleFromTheDirection) {
   };
   const float quarter = 1.5707964f * 180.0f / 3.14f;  // the game's own degrees
   const Case cases[] = {
-      {{0, 1, 0}, 0.0f},        {{0, -1, 0}, 180.0f},          {{0, 0, 0}, 0.0f},
-      {{1, 0, 0}, quarter},     {{-1, 0, 0}, -quarter},        {{1, 1, 0}, 0.7853982f * 180.0f / 3.14f},
-      {{1, -1, 0}, 180.0f - 0.7853982f * 180.0f / 3.14f},     {{0, 0, 1}, 0.0f},
+      {{0, 1, 0}, 0.0f},
+      {{0, -1, 0}, 180.0f},
+      {{0, 0, 0}, 0.0f},
+      {{1, 0, 0}, quarter},
+      {{-1, 0, 0}, -quarter},
+      {{1, 1, 0}, 0.7853982f * 180.0f / 3.14f},
+      {{1, -1, 0}, 180.0f - 0.7853982f * 180.0f / 3.14f},
+      {{0, 0, 1}, 0.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(pp::ArrowAngle(c.direction), c.angle, 1e-4f)

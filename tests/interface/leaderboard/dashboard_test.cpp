@@ -17,9 +17,7 @@ namespace {
 
 class DashBoardTest : public leaderboard_test::LeaderboardWorld {
  protected:
-  static bool IsRival(const std::string& name) {
-    return name == "Ada" || name == "Bo" || name == "Cy";
-  }
+  static bool IsRival(const std::string& name) { return name == "Ada" || name == "Bo" || name == "Cy"; }
 };
 
 TEST_F(DashBoardTest, TheFirstShowingPutsThePlayerAtTheFirstRankAmongRivalsOneApartAndStoresItAtOnce) {
@@ -52,8 +50,8 @@ TEST_F(DashBoardTest, AShowingOfNStepsLowersTheStoredRankByNAndRaisesTheScoreByN
     int storedRank, storedScore, bricks, steps, rank, score;
   };
   for (const Case& c : std::vector<Case>{{120, 50, 10, 3, 117, 63},
-                                         {0, 0, 4, 2, 498, 6},   // nothing stored: the first rank, score 0
-                                         {3, 9, 0, 4, 1, 11},  // the climb ends at the top
+                                         {0, 0, 4, 2, 498, 6},  // nothing stored: the first rank, score 0
+                                         {3, 9, 0, 4, 1, 11},   // the climb ends at the top
                                          {kMost, kMost, 5, 2, kMost - 2, kMost}}) {  // saturates
     SCOPED_TRACE("stored rank " + std::to_string(c.storedRank));
     TearDown();
@@ -195,11 +193,12 @@ TEST_F(DashBoardTest, TheClimbSlowsDownOverItsLastStepsAndTheLastTwoKeepTheSpeed
     int levelScore;
     std::vector<float> speeds;  // of Speed, per step
   };
-  for (const Case& c : std::vector<Case>{{1, {1.0f}},
-                                         {2, {1.0f, 1.0f}},  // no step leaves 2 to come
-                                         {3, {0.24f, 0.24f, 0.24f}},
-                                         {4, {0.26f, 0.24f, 0.24f, 0.24f}},
-                                         {10, {0.38f, 0.36f, 0.34f, 0.32f, 0.30f, 0.28f, 0.26f, 0.24f, 0.24f, 0.24f}}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, {1.0f}},
+                         {2, {1.0f, 1.0f}},  // no step leaves 2 to come
+                         {3, {0.24f, 0.24f, 0.24f}},
+                         {4, {0.26f, 0.24f, 0.24f, 0.24f}},
+                         {10, {0.38f, 0.36f, 0.34f, 0.32f, 0.30f, 0.28f, 0.26f, 0.24f, 0.24f, 0.24f}}}) {
     SCOPED_TRACE("levelScore " + std::to_string(c.levelScore));
     TearDown();
     SetUp();

@@ -71,7 +71,8 @@ class LeaderboardWorld : public interface_test::SceneTest {
     return p.nameText->text + " " + p.ArrangementText->text + " " + p.ScoreText->text;
   }
   static bool Highlighted(const PlayersPanel& p) {
-    return p.nameText->color == kHighlight && p.ArrangementText->color == kHighlight && p.ScoreText->color == kHighlight;
+    return p.nameText->color == kHighlight && p.ArrangementText->color == kHighlight &&
+           p.ScoreText->color == kHighlight;
   }
   static int StoredRank() { return vz::PlayerPrefs::GetInt(DashBoard::kPlayerArrangementKey); }
   static int StoredScore() { return vz::PlayerPrefs::GetInt(DashBoard::kDashScoreKey); }

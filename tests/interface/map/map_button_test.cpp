@@ -121,7 +121,7 @@ TEST_F(MapButtonTest, UpMoveClampsTheTweenedShareOfTheWayAndReturnsItsTween) {
   vz::Tween tween = p.UpMove(t, 1.0f, 2.0f, -0.5f, 1.5f, 1.0f, vz::Ease::Linear);
   EXPECT_TRUE(tween.IsActive());
   EXPECT_EQ(t.position(), place + Vector3(0, 1, 0));  // put at the first position at once
-  Seconds(0.2f);  // the value is still below 0: the first position holds
+  Seconds(0.2f);                                      // the value is still below 0: the first position holds
   EXPECT_NEAR(t.position().y, place.y + 1.0f, 1e-5f);
   Seconds(0.3f);  // half way: the value is 0.5
   EXPECT_NEAR(t.position().y, place.y + 1.5f, 0.03f);

@@ -30,7 +30,7 @@ using vz::Vector3;
 class MapWorld : public interface_test::SceneTest {
  protected:
   static constexpr int kScene = 1;
-  static constexpr float kSpacing = 3.0f;  // one second of walking
+  static constexpr float kSpacing = 3.0f;       // one second of walking
   static constexpr double kScenePercent = 0.5;  // where the scene puts the walker
   static inline const Vector3 kPropOffset{0.0f, 0.5f, 0.3f};
   static inline const Vector3 kFollowPoint{0.0f, 5.0f, -2.0f};
@@ -62,7 +62,9 @@ class MapWorld : public interface_test::SceneTest {
   static MapManager& map() { return *MapManager::Instance(); }
   static MapButton& point(int i) { return *map().mapButton[static_cast<std::size_t>(i)]; }
   static vz::SplineFollower& walker() { return *map().splineFollower; }
-  static double TriggerAt(int i) { return map().splineComputer->triggerGroups[0].triggers[static_cast<std::size_t>(i)].position; }
+  static double TriggerAt(int i) {
+    return map().splineComputer->triggerGroups[0].triggers[static_cast<std::size_t>(i)].position;
+  }
   static float AngleTurned(const vz::Quaternion& from, const vz::Quaternion& to) { return vz::quat::Angle(from, to); }
 
   bool IsUnlocked(int i) const {
@@ -195,7 +197,8 @@ class MapWorld : public interface_test::SceneTest {
     controller->AddTrigger(MapButton::kOpenBoxTrigger)
         .AddState({.name = "Closed", .clip = std::make_shared<vz::AnimationClip>("Closed", 1.0f)})
         .AddState({.name = "Open", .clip = std::make_shared<vz::AnimationClip>("Open", 1.0f, false)})
-        .AddTransition({.from = "Closed", .to = "Open", .conditions = {{MapButton::kOpenBoxTrigger}}, .duration = 0.0f});
+        .AddTransition(
+            {.from = "Closed", .to = "Open", .conditions = {{MapButton::kOpenBoxTrigger}}, .duration = 0.0f});
     p.box->AddComponent<vz::Animator>().controller = controller;
     return p;
   }

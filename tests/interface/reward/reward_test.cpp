@@ -172,7 +172,7 @@ TEST_F(RewardTest, TheLeaderboardStartsItsClimbOneFrameAfterTheScreenWithThisLev
 // Zones by angle, the first test that holds winning: a border angle falls into the
 // zone below it.
 TEST_F(RewardTest, TheNeedlesZoneFollowsItsAngleWithEachBorderInTheZoneBelow) {
-  const std::vector<std::pair<float, int>> cases{{20.0f, 0}, {12.01f, 0}, {12.0f, 1}, {4.01f, 1}, {4.0f, 2},
+  const std::vector<std::pair<float, int>> cases{{20.0f, 0}, {12.01f, 0}, {12.0f, 1}, {4.01f, 1},  {4.0f, 2},
                                                  {0.0f, 2},  {-3.99f, 2}, {-4.0f, 3}, {-12.0f, 4}, {-20.0f, 4}};
   for (const auto& [angle, zone] : cases) EXPECT_EQ(MenuManager::ZoneOf(angle), zone) << angle;
 

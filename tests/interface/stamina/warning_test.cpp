@@ -24,8 +24,8 @@ TEST_F(Warning, ShowsOnceWhatIsLeftOfTheStoredStaminaIsAtMostThreeTenthsOfTheLar
     Build();
     EXPECT_FALSE(Shown(warning->warningImage));
     Throws(c.count);
-    EXPECT_EQ(Shown(warning->warningImage), c.warned) << "stamina level " << c.storedIndex << ", " << c.count
-                                                       << " throws";
+    EXPECT_EQ(Shown(warning->warningImage), c.warned)
+        << "stamina level " << c.storedIndex << ", " << c.count << " throws";
   }
 }
 

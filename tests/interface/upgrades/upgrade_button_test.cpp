@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/input/input_script.h"
-#include "upgrade_world.h"
 #include "tests/support/game_state.h"
+#include "upgrade_world.h"
 
 using upgrades_test::Track;
 using upgrades_test::UpgradeTest;
@@ -34,11 +34,8 @@ TEST_F(UpgradeTest, EachTrackPricesFromItsOwnTableOfTheLevel) {
     const char* stamina;
   };
   const Case cases[] = {
-      {0, 0, "10$", "20$", "30$"},
-      {-1, 0, "10$", "20$", "30$"},
-      {0, 2, "12$", "22$", "32$"},
-      {1, 0, "100$", "200$", "300$"},
-      {4, 3, "130$", "230$", "330$"},
+      {0, 0, "10$", "20$", "30$"},    {-1, 0, "10$", "20$", "30$"},   {0, 2, "12$", "22$", "32$"},
+      {1, 0, "100$", "200$", "300$"}, {4, 3, "130$", "230$", "330$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("levelIndex " + std::to_string(c.levelIndex) + ", stored level " + std::to_string(c.storedLevel));
@@ -202,8 +199,7 @@ TEST_F(UpgradeTest, AnAdvertisementGivesTwoLevelsButNeverPassesTheBound) {
     EXPECT_EQ(Of(Track::Radius).cost->text, c.max ? "MAX" : "220$");
     const bool limitLogged = vz::TakeCapturedLog().find("Radius and Scale On Limit") != std::string::npos;
     EXPECT_EQ(limitLogged, c.max && c.announced);
-    const Strings expected =
-        c.announced ? Strings{"OnHammerScaleChanged", "CheckAffordMoney"} : Strings{};
+    const Strings expected = c.announced ? Strings{"OnHammerScaleChanged", "CheckAffordMoney"} : Strings{};
     EXPECT_EQ(Happened(), expected) << "no price, no sound, no PowerUp";
     EXPECT_EQ(wallet_->point, 0);
     EXPECT_EQ(vz::Haptics::requestCount(), 0);

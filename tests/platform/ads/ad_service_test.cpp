@@ -43,9 +43,9 @@ class AdServiceTest : public test_support::EngineTest {
     Listen(AdService::InterstitialReports(), "inter");
     Listen(AdService::RewardedReports(), "rewarded");
     Listen(AdService::BannerReports(), "banner");
-    AdService::OnRewardReceived().Add(&owner_, vz::OperationKey::Of(&heard), [this](const std::string& id, const Reward&, const AdInfo&) {
-      heard.push_back("reward " + id);
-    });
+    AdService::OnRewardReceived().Add(
+        &owner_, vz::OperationKey::Of(&heard),
+        [this](const std::string& id, const Reward&, const AdInfo&) { heard.push_back("reward " + id); });
   }
   void TearDown() override {
     EngineFixture::TearDown();
@@ -89,7 +89,8 @@ class AdServiceTest : public test_support::EngineTest {
     Frame();
   }
 
-  struct Owner : vz::Object {} owner_;
+  struct Owner : vz::Object {
+  } owner_;
   AdServiceOptions options;
   std::vector<std::string> heard;
 };
@@ -159,8 +160,9 @@ TEST_F(AdServiceTest, TheSameSeedGivesTheSameFillsAndRevenues) {
     Listen(AdService::InterstitialReports(), "inter");
     Start();
     std::vector<double> revenue;
-    AdService::InterstitialReports().loaded.Add(&owner_, vz::OperationKey::Of(&revenue),
-                                                [&](const std::string&, const AdInfo& ad) { revenue.push_back(ad.revenue); });
+    AdService::InterstitialReports().loaded.Add(
+        &owner_, vz::OperationKey::Of(&revenue),
+        [&](const std::string&, const AdInfo& ad) { revenue.push_back(ad.revenue); });
     for (int i = 0; i < 12; ++i) {
       AdService::LoadInterstitial("u" + std::to_string(i));
       Seconds(1);
@@ -170,7 +172,9 @@ TEST_F(AdServiceTest, TheSameSeedGivesTheSameFillsAndRevenues) {
     heard.clear();
   }
   EXPECT_EQ(runs[0], runs[1]);
-  EXPECT_NE(std::count_if(runs[0].begin(), runs[0].end(), [](const std::string& s) { return s.find("failed") != std::string::npos; }), 0);
+  EXPECT_NE(std::count_if(runs[0].begin(), runs[0].end(),
+                          [](const std::string& s) { return s.find("failed") != std::string::npos; }),
+            0);
 }
 
 TEST_F(AdServiceTest, AnInterstitialCoversTheScreenPausesTheGameAndReportsItsPlacement) {
@@ -201,7 +205,8 @@ TEST_F(AdServiceTest, ARewardedAdvertisementRewardsOnlyWhenWatchedToTheEnd) {
   Ready("r", true);
   AdService::ShowRewardedAd("r");
   WatchToEnd(2);
-  EXPECT_EQ(heard, (std::vector<std::string>{"rewarded displayed r", "rewarded revenue r", "reward r", "rewarded hidden r"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"rewarded displayed r", "rewarded revenue r", "reward r", "rewarded hidden r"}));
 
   Ready("r", true);
   AdService::ShowRewardedAd("r");
@@ -221,7 +226,9 @@ TEST_F(AdServiceTest, AShowWithNothingLoadedOrOverAnotherIsIgnored) {
   AdService::ShowRewardedAd("b");
   EXPECT_TRUE(AdService::IsRewardedAdReady("b")) << "still ready for later";
   Seconds(0.1f);
-  EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& s) { return s.find("displayed") != std::string::npos; }), 1);
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
+                          [](const std::string& s) { return s.find("displayed") != std::string::npos; }),
+            1);
 }
 
 TEST_F(AdServiceTest, ABannerAppearsAtTheBottomInItsColourOnceLoaded) {
@@ -293,7 +300,8 @@ TEST_F(AdServiceTest, WithNoScreenAnAdvertisementRunsOutClosesItselfAndLeavesThe
   Seconds(0.3f);
   EXPECT_FALSE(AdService::IsFullScreenAdShowing());
   EXPECT_EQ(vz::Time::timeScale(), 1.0f);
-  EXPECT_EQ(heard, (std::vector<std::string>{"rewarded displayed r", "rewarded revenue r", "reward r", "rewarded hidden r"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"rewarded displayed r", "rewarded revenue r", "reward r", "rewarded hidden r"}));
 }
 
 }  // namespace

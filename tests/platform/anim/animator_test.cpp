@@ -68,8 +68,8 @@ TEST_F(Animators, BoolsAndFloatsHoldTheirTransitionsWithoutBeingConsumed) {
       .AddState({.name = "Lean", .clip = Hold("lean", -45)});
   controller->AddTransition({.from = "Idle", .to = "Fall", .conditions = {{"isFalling"}}, .duration = 0.0f})
       .AddTransition({.from = "Fall", .to = "Idle", .conditions = {{"isFalling", ConditionMode::IfNot}}, .duration = 0})
-      .AddTransition({.from = "", .to = "Lean", .conditions = {{"targetBlend", ConditionMode::Greater, 0.5f}},
-                      .duration = 0.0f});
+      .AddTransition(
+          {.from = "", .to = "Lean", .conditions = {{"targetBlend", ConditionMode::Greater, 0.5f}}, .duration = 0.0f});
   animator->SetBool("isFalling", true);
   Frames(3);
   EXPECT_TRUE(animator->IsInState("Fall"));

@@ -41,8 +41,8 @@ class Rigs : public test_support::EngineTest {
 };
 
 TEST_F(Rigs, TwoBoneIKReachesAReachableTargetWithinACentimetre) {
-  const Vector3 targets[] = {{1, 1, 0}, {0.5f, 0.5f, 0.8f}, {1.5f, 0, 0}, {0, 1.2f, 0}, {-0.3f, -0.4f, 0.2f},
-                             {1.99f, 0, 0}};
+  const Vector3 targets[] = {{1, 1, 0},    {0.5f, 0.5f, 0.8f},   {1.5f, 0, 0},
+                             {0, 1.2f, 0}, {-0.3f, -0.4f, 0.2f}, {1.99f, 0, 0}};
   for (bool bentFirst : {false, true}) {
     for (const Vector3& t : targets) {
       shoulder->set_localRotation(quat::Identity());

@@ -83,9 +83,9 @@ TEST_F(BrokenClipTest, AMissingCorruptOrOutsideClipIsNullAndLoggedOnceByPath) {
 // than the file holds is refused before anything is allocated for it.
 TEST_F(BrokenClipTest, AnEmptyOrOverclaimingDataChunkIsAnEmptyClipOrARefusal) {
   auto wave = [&](const char* name, unsigned char claimedTop) {
-    const unsigned char header[] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                    16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
-                                    2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, claimedTop};
+    const unsigned char header[] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',       't',
+                                    ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x44, 0xAC, 0,   0,   0x88,      0x58,
+                                    1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   claimedTop};
     std::ofstream(dir_ / "Sounds" / name, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
   };
   wave("NoSamples.wav", 0);

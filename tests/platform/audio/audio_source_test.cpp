@@ -36,8 +36,8 @@ TEST_F(AudioTest, TheRecordedVolumeIsTheScaleTimesTheSourceVolumeWithinZeroToOne
   struct Case {
     float sourceVolume, scale, recorded;
   };
-  const Case cases[] = {{1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.25f}, {0.8f, 2.0f, 1.0f}, {1.0f, -1.0f, 0.0f},
-                        {2.0f, 0.5f, 0.5f}, {1.0f, NAN, 0.0f}};
+  const Case cases[] = {{1.0f, 1.0f, 1.0f},  {0.5f, 0.5f, 0.25f}, {0.8f, 2.0f, 1.0f},
+                        {1.0f, -1.0f, 0.0f}, {2.0f, 0.5f, 0.5f},  {1.0f, NAN, 0.0f}};
   auto clip = SineClip("beep", 0.1f);
   AudioSource& source = MakeSource();
   for (const Case& c : cases) {

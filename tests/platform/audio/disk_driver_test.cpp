@@ -72,7 +72,8 @@ TEST_F(DiskDriverTest, StopSilencesTheDeviceAtOnce) {
   std::this_thread::sleep_for(std::chrono::milliseconds(350));
   audio::Shutdown();
   const auto written = Written();
-  const auto sounding = std::count_if(written.begin(), written.end(), [](std::int16_t s) { return std::abs(int{s}) > 100; });
+  const auto sounding =
+      std::count_if(written.begin(), written.end(), [](std::int16_t s) { return std::abs(int{s}) > 100; });
   // Stereo frames: the 60 ms before the stop and a few device buffers, not the 0.41 s an
   // uncut tone would have filled by the time the device closed.
   EXPECT_GT(sounding, 0);

@@ -29,8 +29,8 @@ TEST(FieldTable, WritesFieldsInOrderWithShortFloats) {
 
 TEST(FieldTable, ReadKeepsAbsentMembersAndRejectsMisfits) {
   Tuning t;
-  auto rejected = vz::ReadFields(Tuning::Fields(),
-                                 vz::Json::parse(R"({"power":5,"radius":1e39,"on":1,"table":[1,"a"]})"), t);
+  auto rejected =
+      vz::ReadFields(Tuning::Fields(), vz::Json::parse(R"({"power":5,"radius":1e39,"on":1,"table":[1,"a"]})"), t);
   EXPECT_EQ(t.power, 5);
   EXPECT_FLOAT_EQ(t.radius, 0.6f);
   EXPECT_FALSE(t.on);

@@ -56,8 +56,8 @@ TEST_F(Lifecycle, SceneLoadCreatesEveryObjectThenEnablesThenStarts) {
   });
   SceneManager::LoadScene(0);
   Frames(1);
-  std::vector<std::string> expected = {"a.Awake",  "b.Awake", "a.OnEnable", "b.OnEnable", "a.Start",
-                                       "b.Start", "a.Update", "b.Update",    "a.LateUpdate", "b.LateUpdate"};
+  std::vector<std::string> expected = {"a.Awake", "b.Awake",  "a.OnEnable", "b.OnEnable",   "a.Start",
+                                       "b.Start", "a.Update", "b.Update",   "a.LateUpdate", "b.LateUpdate"};
   EXPECT_EQ(g_log, expected);
 }
 

@@ -51,8 +51,8 @@ struct TimingCase {
 
 TEST_F(Routines, WaitsFollowTheirClockUnderTimeScales) {
   const TimingCase cases[] = {
-      {"scaled at 1", 1.0f, false, 60},  {"scaled at 0.6", 0.6f, false, 100}, {"scaled at 0", 0.0f, false, -1},
-      {"real at 1", 1.0f, true, 60},     {"real at 0.6", 0.6f, true, 60},     {"real at 0", 0.0f, true, 60},
+      {"scaled at 1", 1.0f, false, 60}, {"scaled at 0.6", 0.6f, false, 100}, {"scaled at 0", 0.0f, false, -1},
+      {"real at 1", 1.0f, true, 60},    {"real at 0.6", 0.6f, true, 60},     {"real at 0", 0.0f, true, 60},
   };
   for (const TimingCase& c : cases) {
     World::Reset();
@@ -66,8 +66,7 @@ TEST_F(Routines, WaitsFollowTheirClockUnderTimeScales) {
 }
 
 TEST_F(Routines, DelayedCallsRunInScaledTimeAndCanBeCancelled) {
-  const TimingCase cases[] = {
-      {"at 1", 1.0f, false, 60}, {"at 0.6", 0.6f, false, 100}, {"at 0", 0.0f, false, -1}};
+  const TimingCase cases[] = {{"at 1", 1.0f, false, 60}, {"at 0.6", 0.6f, false, 100}, {"at 0", 0.0f, false, -1}};
   for (const TimingCase& c : cases) {
     World::Reset();
     Time::Reset();

@@ -53,12 +53,10 @@ TEST_F(Clock, ATimeScaleThatIsNotANumberOrFloodsTheGameIsRefusedWithALog) {
     float asked, kept;
     bool logged;
   } cases[] = {
-      {0.5f, 0.5f, false},
-      {0.0f, 0.0f, false},      // a pause
-      {-2.0f, 0.0f, false},     // taken as a pause
-      {1e5f, 100.0f, true},     // cut to the fastest
-      {std::nanf(""), 0.6f, true},
-      {INFINITY, 0.6f, true},
+      {0.5f, 0.5f, false},         {0.0f, 0.0f, false},  // a pause
+      {-2.0f, 0.0f, false},                              // taken as a pause
+      {1e5f, 100.0f, true},                              // cut to the fastest
+      {std::nanf(""), 0.6f, true}, {INFINITY, 0.6f, true},
   };
   SetLogCapture(true);
   for (const auto& c : cases) {

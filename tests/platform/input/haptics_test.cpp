@@ -29,8 +29,8 @@ TEST_F(HapticsTest, EachRequestIsRecordedWithItsAmplitudeClampedToOneTo255) {
     int recorded;
     bool warned;
   };
-  const Case cases[] = {{35, 85, true, 85, false},  {70, 255, false, 255, false}, {70, 1, true, 1, false},
-                        {70, 0, true, 1, true},     {70, 300, true, 255, true},   {5000000000LL, 70, true, 70, false}};
+  const Case cases[] = {{35, 85, true, 85, false}, {70, 255, false, 255, false}, {70, 1, true, 1, false},
+                        {70, 0, true, 1, true},    {70, 300, true, 255, true},   {5000000000LL, 70, true, 70, false}};
   int count = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ms << " ms at " << c.amplitude);

@@ -12,12 +12,11 @@ TEST_F(InputTest, ATapAndDragReadsFrameByFrame) {
   script.Press(p).Wait(3).MoveTo(q).Wait().Release().Wait();
   input::Play(script);
   const PointerFrame expected[] = {
-      {true, true, false, p, p},         // down: the pointer came from the origin
-      {false, true, false, p, {0, 0}},   // held, still
-      {false, true, false, p, {0, 0}},
-      {false, true, false, q, q - p},    // held, moved
-      {false, false, true, q, {0, 0}},   // up
-      {false, false, false, q, {0, 0}},  // nothing lingers
+      {true, true, false, p, p},                                         // down: the pointer came from the origin
+      {false, true, false, p, {0, 0}},                                   // held, still
+      {false, true, false, p, {0, 0}},  {false, true, false, q, q - p},  // held, moved
+      {false, false, true, q, {0, 0}},                                   // up
+      {false, false, false, q, {0, 0}},                                  // nothing lingers
   };
   for (std::size_t frame = 0; frame < std::size(expected); ++frame) {
     SCOPED_TRACE(testing::Message() << "frame " << frame);

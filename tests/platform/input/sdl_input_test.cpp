@@ -91,7 +91,7 @@ TEST_F(SdlInputTest, KeysMapBySymbolAndRepeatsAreNotPresses) {
     SDL_Keycode sym;
     KeyCode key;
   };
-  const Case cases[] = {{SDLK_SPACE, KeyCode::Space}, {SDLK_1, KeyCode::Alpha1}, {SDLK_7, KeyCode::Alpha7},
+  const Case cases[] = {{SDLK_SPACE, KeyCode::Space}, {SDLK_1, KeyCode::Alpha1},      {SDLK_7, KeyCode::Alpha7},
                         {SDLK_r, KeyCode::R},         {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_F12, KeyCode::F12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sym));

@@ -101,7 +101,7 @@ TEST_F(Cameras, ABlendOfZeroSecondsCuts) {
 TEST_F(Cameras, ASwitchDuringABlendBlendsOnFromThePoseOnScreen) {
   Frames(1);
   right->set_priority(20);
-  Frames(31);  // halfway: x = 0
+  Frames(31);              // halfway: x = 0
   right->set_priority(0);  // back to the left camera
   Frames(1);
   EXPECT_NEAR(Filmed().x, 0.0f, 1e-3f);
@@ -196,8 +196,8 @@ TEST(ImpulseEnvelopes, RiseHoldAndFade) {
   struct Case {
     float t, expected;
   };
-  for (Case c : {Case{-0.1f, 0.0f}, Case{0.05f, 0.5f}, Case{0.2f, 1.0f}, Case{0.5f, 0.5f}, Case{0.7f, 0.0f},
-                 Case{0.8f, 0.0f}}) {
+  for (Case c :
+       {Case{-0.1f, 0.0f}, Case{0.05f, 0.5f}, Case{0.2f, 1.0f}, Case{0.5f, 0.5f}, Case{0.7f, 0.0f}, Case{0.8f, 0.0f}}) {
     EXPECT_NEAR(e.At(c.t), c.expected, 1e-5f) << "t=" << c.t;
   }
 }

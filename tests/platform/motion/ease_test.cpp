@@ -18,6 +18,7 @@ struct EaseCase {
 
 TEST(Eases, MatchTheUsualCurvesAtChosenPoints) {
   const EaseCase cases[] = {
+      // clang-format off
       {Ease::Linear, 0.25f, 0.25f},
       {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
       {Ease::InOutQuad, 0.75f, 0.875f},
@@ -33,6 +34,7 @@ TEST(Eases, MatchTheUsualCurvesAtChosenPoints) {
       // Flash: three sweeps by default, up, down, up.
       {Ease::Flash, 1.0f / 6.0f, 0.5f},  {Ease::Flash, 1.0f / 3.0f, 1.0f},   {Ease::Flash, 0.5f, 0.5f},
       {Ease::Flash, 2.0f / 3.0f, 0.0f},  {Ease::OutFlash, 1.0f / 6.0f, 0.75f}, {Ease::InFlash, 1.0f / 6.0f, 0.25f},
+      // clang-format on
   };
   for (const EaseCase& c : cases) {
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 2e-5f) << EaseName(c.ease) << " at " << c.t;

@@ -31,8 +31,8 @@ struct ClockCase {
 
 TEST_F(Tweening, TimingFollowsTheChosenClockUnderTimeScales) {
   const ClockCase cases[] = {
-      {"scaled at 1", 1.0f, false, 0.5f, 60},  {"scaled at 0.6", 0.6f, false, 0.3f, 100},
-      {"scaled at 0", 0.0f, false, 0.0f, -1},  {"unscaled at 1", 1.0f, true, 0.5f, 60},
+      {"scaled at 1", 1.0f, false, 0.5f, 60},    {"scaled at 0.6", 0.6f, false, 0.3f, 100},
+      {"scaled at 0", 0.0f, false, 0.0f, -1},    {"unscaled at 1", 1.0f, true, 0.5f, 60},
       {"unscaled at 0.6", 0.6f, true, 0.5f, 60}, {"unscaled at 0", 0.0f, true, 0.5f, 60},
   };
   for (const ClockCase& c : cases) {
@@ -225,7 +225,8 @@ TEST_F(Tweening, DelayedCallsRunOnTheirClock) {
     Time::Reset();
     Time::set_timeScale(c.timeScale);
     int firedAt = -1;
-    Tweens::DelayedCall(1.0f, [&] { firedAt = Time::frameCount(); }, c.unscaled);
+    Tweens::DelayedCall(
+        1.0f, [&] { firedAt = Time::frameCount(); }, c.unscaled);
     Tween cancelled = Tweens::DelayedCall(0.5f, [&] { firedAt = -100; });
     cancelled.Kill();
     Frames(150);

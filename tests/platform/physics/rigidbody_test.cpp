@@ -245,10 +245,13 @@ TEST_F(RigidbodyTest, RunawayPushesAreRefusedOrCutAndNeverSpreadNaN) {
     std::function<void(Rigidbody&)> push;
   } cases[] = {
       {"NaN force", "force", [&](Rigidbody& rb) { rb.AddForce(Vector3(nan, 0, 0)); }},
-      {"huge velocity change", "force", [](Rigidbody& rb) { rb.AddForce(Vector3(1e20f, 0, 0), ForceMode::VelocityChange); }},
+      {"huge velocity change", "force",
+       [](Rigidbody& rb) { rb.AddForce(Vector3(1e20f, 0, 0), ForceMode::VelocityChange); }},
       {"huge impulse", "force", [](Rigidbody& rb) { rb.AddForce(Vector3(3e38f, 3e38f, 0), ForceMode::Impulse); }},
       {"huge blast", "force",
-       [](Rigidbody& rb) { rb.AddExplosionForce(2.5e18f, rb.position() - Vector3(1, 0, 0), 0, 0, ForceMode::VelocityChange); }},
+       [](Rigidbody& rb) {
+         rb.AddExplosionForce(2.5e18f, rb.position() - Vector3(1, 0, 0), 0, 0, ForceMode::VelocityChange);
+       }},
       {"infinite velocity", "velocity", [&](Rigidbody& rb) { rb.set_velocity(Vector3(inf, 0, 0)); }},
       {"NaN torque", "torque", [&](Rigidbody& rb) { rb.AddTorque(Vector3(0, nan, 0)); }},
       {"NaN spin", "spin", [&](Rigidbody& rb) { rb.set_angularVelocity(Vector3(nan, 0, 0)); }},
@@ -277,7 +280,8 @@ TEST_F(RigidbodyTest, RunawayPushesAreRefusedOrCutAndNeverSpreadNaN) {
     EXPECT_LE(glm::length(runner->velocity()), 1e4f * 1.001f);
     EXPECT_TRUE(Finite(wall->transform().position()));
     const std::string log = TakeCapturedLog();
-    EXPECT_NE(log.find(std::string("error: physics: '") + c.name + "' was given a " + c.what), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("error: physics: '") + c.name + "' was given a " + c.what), std::string::npos)
+        << log;
   }
   SetLogCapture(false);
 }

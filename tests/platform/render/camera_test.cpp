@@ -41,12 +41,12 @@ TEST_F(CameraTest, PerspectiveMapsTheFrustumOntoTheScreen) {
     Vector3 world;
     Vector3 screen;
   } cases[] = {
-      {{0, 0, 10}, {270, 480, 10}},                  // straight ahead: the centre
-      {{0, halfHeight, 10}, {270, 960, 10}},         // top edge
-      {{0, -halfHeight, 10}, {270, 0, 10}},          // bottom edge: y = 0
-      {{halfWidth, 0, 10}, {540, 480, 10}},          // +x is on the right
-      {{-halfWidth, -halfHeight, 10}, {0, 0, 10}},   // lower-left corner
-      {{0, halfHeight * 2, 20}, {270, 960, 20}},     // twice as far, twice as high
+      {{0, 0, 10}, {270, 480, 10}},                 // straight ahead: the centre
+      {{0, halfHeight, 10}, {270, 960, 10}},        // top edge
+      {{0, -halfHeight, 10}, {270, 0, 10}},         // bottom edge: y = 0
+      {{halfWidth, 0, 10}, {540, 480, 10}},         // +x is on the right
+      {{-halfWidth, -halfHeight, 10}, {0, 0, 10}},  // lower-left corner
+      {{0, halfHeight * 2, 20}, {270, 960, 20}},    // twice as far, twice as high
   };
   for (const auto& c : cases) ExpectNear(cam.WorldToScreenPoint(c.world), c.screen, 0.01f);
 }

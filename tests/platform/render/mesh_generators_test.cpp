@@ -17,9 +17,7 @@ namespace {
 
 using Key = std::tuple<long, long, long>;
 
-Key KeyOf(const Vector3& p) {
-  return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
-}
+Key KeyOf(const Vector3& p) { return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; }
 
 // Every edge, by where its ends stand, borne once each way: no holes, no flaps, and
 // neighbours that wind alike. Corners doubled for flat faces or a seam count as one.
@@ -75,9 +73,7 @@ TEST(MeshGeneratorsTest, BipyramidsAreClosedWithFlatOutwardFaces) {
 }
 
 TEST(MeshGeneratorsTest, SpheresAreClosedWithSmoothOutwardNormals) {
-  const struct {
-    int segments, rings;
-  } cases[] = {{10, 7}, {16, 12}, {3, 2}};
+  const struct { int segments, rings; } cases[] = {{10, 7}, {16, 12}, {3, 2}};
   for (const auto& c : cases) {
     const std::string what = std::to_string(c.segments) + " x " + std::to_string(c.rings);
     const std::shared_ptr<Mesh> m = meshgen::Sphere(c.segments, c.rings);

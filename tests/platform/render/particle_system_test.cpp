@@ -1,7 +1,7 @@
 // Particle systems: bursts and rates per cycle, looping, the play state through stop
 // and clear, the restart on activation, children, motion and simulation space.
-#include "effects_fixture.h"
 #include "platform/render/particle_system.h"
+#include "effects_fixture.h"
 
 namespace vz {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(ParticleSystemTest, BurstsFireOncePerCycleAndLoopingRepeatsThem) {
     int expected;
   } cases[] = {
       {false, 1, 10}, {false, 45, 20}, {false, 150, 20},  // 10 at 0 s and 10 at 0.5 s, once
-      {true, 45, 20},  {true, 75, 30},  {true, 135, 50},  // again in every 1 s cycle
+      {true, 45, 20}, {true, 75, 30},  {true, 135, 50},   // again in every 1 s cycle
   };
   for (const auto& c : cases) {
     World::Reset();

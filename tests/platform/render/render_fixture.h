@@ -30,8 +30,8 @@ struct Picture {
       ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the " << width << " x " << height << " picture";
       return {};
     }
-    const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
   }
   static bool Near(vz::Color32 a, vz::Color32 b, int tolerance = 3) {

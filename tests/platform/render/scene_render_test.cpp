@@ -6,10 +6,10 @@
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "render_fixture.h"
 
 namespace vz {
@@ -206,7 +206,8 @@ TEST_F(SceneRenderTest, TrianglesNamingMissingVerticesAreLoggedAndLeftOut) {
   mesh->name = "Broken Quad";
   mesh->set_vertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
   mesh->set_triangles({0, 1, 2, 0, 2, 9});
-  CreateGameObject("Broken").AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(Color(1, 1, 0), ShaderKind::Unlit));
+  CreateGameObject("Broken").AddComponent<MeshRenderer>(mesh,
+                                                        std::make_shared<Material>(Color(1, 1, 0), ShaderKind::Unlit));
   SetLogCapture(true);
   Frames(1);
   const std::string log = TakeCapturedLog();

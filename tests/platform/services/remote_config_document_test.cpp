@@ -13,9 +13,15 @@ TEST(RemoteConfigDocument, HoldsEveryValueAsItsRawText) {
       error);
   ASSERT_TRUE(values) << error;
   const RemoteValues expected{
-      {"G_int", "5"},          {"G_float", "6.5"},       {"G_bool", "true"},
-      {"G_boolText", "True"},  {"G_text", "\"Bob\""},    {"G_bare", "Bob"},
-      {"G_list", "[1,2]"},     {"G_record", R"({"a":[true]})"}, {"G_inject", R"(5,"disabled":true)"},
+      {"G_int", "5"},
+      {"G_float", "6.5"},
+      {"G_bool", "true"},
+      {"G_boolText", "True"},
+      {"G_text", "\"Bob\""},
+      {"G_bare", "Bob"},
+      {"G_list", "[1,2]"},
+      {"G_record", R"({"a":[true]})"},
+      {"G_inject", R"(5,"disabled":true)"},
   };
   EXPECT_EQ(*values, expected);
 }

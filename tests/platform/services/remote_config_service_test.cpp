@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <future>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/log.h"

@@ -86,7 +86,7 @@ TEST_F(JsonFileTest, TemporariesOfKilledWritersAreRemovedAndOthersKept) {
   } cases[] = {
       {"remote_config.json.tmp-" + std::to_string(EndedProcess()), false},
       {"remote_config.json.tmp-" + std::to_string(getpid()), true},  // this process, writing
-      {"remote_config.json.tmp-1", true},                             // a process still running
+      {"remote_config.json.tmp-1", true},                            // a process still running
       {"remote_config.json.tmp-notes", true},
       {"other.json.tmp-" + std::to_string(EndedProcess()), true},
       {"remote_config.json", true},

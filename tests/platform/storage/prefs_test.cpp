@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <variant>
 
@@ -344,8 +344,9 @@ TEST_F(PrefsTest, AStoreLockedByAnotherProgramIsReadLeftInPlaceAndWrittenOnceFre
   PlayerPrefs::Open(File());
   EXPECT_EQ(PlayerPrefs::GetInt("levelIndex"), 6);
   const std::string log = TakeCapturedLog();
-  EXPECT_NE(log.find("error: prefs: the store " + File().string() + " can be read but not written (database is locked)"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("error: prefs: the store " + File().string() + " can be read but not written (database is locked)"),
+      std::string::npos)
       << log;
   EXPECT_TRUE(AsideFiles().empty());
 
@@ -394,7 +395,8 @@ class PrefsAccessTest : public PrefsTest {
     ::close(fds[1]);
     std::string verdict;
     char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) verdict.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      verdict.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -12,8 +12,8 @@ namespace vz {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::TempDir;
 using storage_test::ReadFile;
+using storage_test::TempDir;
 using storage_test::WriteFile;
 
 struct Palette : DataAsset {
@@ -196,14 +196,14 @@ TEST_F(ResourcesTest, AMissingOrBrokenTextureIsALoggedNull) {
   WriteFile(assets_ / "Pictures/broken.png", "not a png at all");
   Png("Pictures/good", 1, 1, {Color32{1, 2, 3, 255}});
   const std::string good = ReadFile(assets_ / "Pictures/good.png");
-  const std::size_t afterHeader = 8 + 25;  // the signature and the header chunk
+  const std::size_t afterHeader = 8 + 25;                // the signature and the header chunk
   const auto withChunk = [&](const std::string& type) {  // an empty chunk of an unknown critical type
     return good.substr(0, afterHeader) + std::string(4, '\0') + type + std::string(4, '\0') + good.substr(afterHeader);
   };
   WriteFile(assets_ / "Pictures/chunk.png", withChunk("SeCr"));
   // A data chunk that claims a gigabyte in a file of a few dozen bytes.
-  WriteFile(assets_ / "Pictures/long chunk.png", good.substr(0, afterHeader) + std::string("\x40\0\0\0IDAT", 8) +
-                                                     good.substr(afterHeader + 8));
+  WriteFile(assets_ / "Pictures/long chunk.png",
+            good.substr(0, afterHeader) + std::string("\x40\0\0\0IDAT", 8) + good.substr(afterHeader + 8));
   // A header that declares 10000 x 10000 pixels: a few bytes that would decode to 400 MB.
   std::string huge = good;
   huge.replace(16, 8, std::string("\0\0\x27\x10\0\0\x27\x10", 8));

@@ -33,8 +33,8 @@ struct PixelBox {
 PixelBox BoxOf(const RectTransform& rt) {
   Vector3 c[4];
   rt.GetWorldCorners(c);
-  return {static_cast<int>(std::ceil(c[0].x)), static_cast<int>(std::ceil(c[0].y)), static_cast<int>(std::floor(c[2].x)),
-          static_cast<int>(std::floor(c[2].y))};
+  return {static_cast<int>(std::ceil(c[0].x)), static_cast<int>(std::ceil(c[0].y)),
+          static_cast<int>(std::floor(c[2].x)), static_cast<int>(std::floor(c[2].y))};
 }
 
 int CountNear(const Picture& p, const PixelBox& b, Color32 colour) {

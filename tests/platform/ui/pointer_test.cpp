@@ -66,8 +66,8 @@ TEST_F(PointerTest, AClickIsAPressAndAReleaseOverTheSameButton) {
     Pointer(c.press, true, true, false);
     Pointer(c.release, false, true, false);
     Pointer(c.release, false, false, true);
-    EXPECT_EQ(counter().clicks, c.clicks) << c.press.x << "," << c.press.y << " -> " << c.release.x << ","
-                                          << c.release.y;
+    EXPECT_EQ(counter().clicks, c.clicks)
+        << c.press.x << "," << c.press.y << " -> " << c.release.x << "," << c.release.y;
   }
 }
 
@@ -174,7 +174,8 @@ class SliderTest : public PointerTest {
   // A 400 x 40 pixel bar from x 70 to 470 with a fill inside it.
   Slider& MakeSlider() {
     canvas_ = &MakeCanvas();
-    RectTransform& bar = MakeRect(canvas_->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 80});
+    RectTransform& bar =
+        MakeRect(canvas_->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 80});
     bar.gameObject().AddComponent<Image>();
     RectTransform& fill = MakeRect(bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     fill.gameObject().AddComponent<Image>();

@@ -86,8 +86,8 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreenAgainstTheReference) {
   } cases[] = {
       {540, 960, CanvasScaleMode::ScaleWithScreenSize, 0.5f, 0.5f},
       {1080, 1920, CanvasScaleMode::ScaleWithScreenSize, 0.5f, 1.0f},
-      {1080, 960, CanvasScaleMode::ScaleWithScreenSize, 0.0f, 1.0f},   // width decides
-      {1080, 960, CanvasScaleMode::ScaleWithScreenSize, 1.0f, 0.5f},   // height decides
+      {1080, 960, CanvasScaleMode::ScaleWithScreenSize, 0.0f, 1.0f},  // width decides
+      {1080, 960, CanvasScaleMode::ScaleWithScreenSize, 1.0f, 0.5f},  // height decides
       {1080, 960, CanvasScaleMode::ScaleWithScreenSize, 0.5f, 0.70710678f},
       {540, 960, CanvasScaleMode::ConstantPixelSize, 0.5f, 1.0f},
   };

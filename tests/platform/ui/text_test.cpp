@@ -1,7 +1,7 @@
 // Text labels: UTF-8 in, words wrapped to the rect, lines aligned in it, auto-size to
 // fit, and the four-corner gradient over each character.
-#include "platform/core/log.h"
 #include "platform/ui/text.h"
+#include "platform/core/log.h"
 #include "ui_fixture.h"
 
 namespace vz {
@@ -72,8 +72,8 @@ TEST_F(TextTest, AlignmentPlacesTheLinesInTheRect) {
     int axis;
     int side;  // -1 low edge, 0 centre, 1 high edge
   } cases[] = {
-      {TextAlignment::Left, 120, 0, -1},   {TextAlignment::Right, 420, 0, 1},   {TextAlignment::Center, 270, 0, 0},
-      {TextAlignment::Top, 555, 1, 1},     {TextAlignment::Bottom, 405, 1, -1}, {TextAlignment::Center, 480, 1, 0},
+      {TextAlignment::Left, 120, 0, -1}, {TextAlignment::Right, 420, 0, 1},   {TextAlignment::Center, 270, 0, 0},
+      {TextAlignment::Top, 555, 1, 1},   {TextAlignment::Bottom, 405, 1, -1}, {TextAlignment::Center, 480, 1, 0},
   };
   for (const auto& c : cases) {
     World::Reset();

@@ -22,8 +22,8 @@
 #include "services/ads/ObrixAds.h"
 #include "services/gameops/RemoteConfig.h"
 #include "tests/services/recording_proxy.h"
-#include "tests/support/engine_fixture.h"
 #include "tests/services/test_support.h"
+#include "tests/support/engine_fixture.h"
 
 namespace ads_test {
 

@@ -67,7 +67,8 @@ TEST_F(BannerTest, ADisabledBannerIsNeverCreatedNorShown) {
 TEST_F(BannerTest, AFailedBannerIsLoggedAndNotAskedForAgain) {
   SetFillRate(0);
   int failures = 0;
-  struct Owner : vz::Object {} owner;
+  struct Owner : vz::Object {
+  } owner;
   AdService::BannerReports().loadFailed.Add(&owner, vz::OperationKey::Of(1),
                                             [&](const std::string&, const vz::ads::AdError&) { ++failures; });
   StartService();

@@ -37,7 +37,8 @@ class InterstitialPacingTest : public ads_test::InterstitialRun {
   int timers = 0;
 
  private:
-  struct Owner : vz::Object {} timerOwner_;
+  struct Owner : vz::Object {
+  } timerOwner_;
   services_test::TempDir sources_;
 };
 
@@ -61,7 +62,8 @@ TEST_F(InterstitialPacingTest, ThePacingRulesInTheirOrder) {
       {"rewarded 10 s ago, not paced against it", false, false, 100, 1e300, 10, false, false, ""},
       {"rewarded long ago, interstitial recently", false, false, 100, 10, 50, true, true, ""},
       {"disabled skips silently", true, false, 100, 1e300, 1e300, false, true, ""},
-      {"first open, 59.9 s in", false, true, 59.9, 1e300, 1e300, false, true, "Skipping Interstitial: First Open Delay"},
+      {"first open, 59.9 s in", false, true, 59.9, 1e300, 1e300, false, true,
+       "Skipping Interstitial: First Open Delay"},
       {"first open, 60 s in", false, true, 60.0, 1e300, 1e300, false, false, ""},
       {"a later run ignores the first-open delay", false, false, 1, 1e300, 1e300, false, false, ""},
   };
@@ -112,7 +114,8 @@ TEST_F(InterstitialPacingTest, DisabledSkipsEveryRequestAndTheTimerKeepsCycling)
   unit.autoShow = true;
   Begin();
   unit.Show("shop");
-  EXPECT_EQ(published->events.back(), (services_test::Published{"skipped", R"({"adUnitId":"int","placement":"shop"})"}));
+  EXPECT_EQ(published->events.back(),
+            (services_test::Published{"skipped", R"({"adUnitId":"int","placement":"shop"})"}));
   Seconds(95);
   EXPECT_EQ(Count("skipped", "TIME_TRIGGER_START"), 3);
   EXPECT_FALSE(AdService::IsFullScreenAdShowing());
@@ -145,7 +148,8 @@ TEST_F(InterstitialPacingTest, TheFirstRunWaitsTheInitialDelayThenTheThreshold) 
   settings.frequencyThreshold = 30;
   unit.autoShow = true;
   int timers = 0;
-  struct Owner : vz::Object {} owner;
+  struct Owner : vz::Object {
+  } owner;
   // Stands in for the countdown: straight to the timed interstitial.
   unit.OnTimer.Add(&owner, vz::OperationKey::Of(1), [&] {
     ++timers;
@@ -208,7 +212,6 @@ TEST_F(InterstitialPacingTest, NothingReadyRaisesTheMissedEventAndTheTimerRests)
   EXPECT_GE(unit.retryAttempts, 3) << "the failed loads back off and go on";
   EXPECT_EQ(vz::TakeCapturedLog().find("FAILED"), std::string::npos) << "interstitial failures are not logged";
 }
-
 
 // The first wait starts at the service's start with the pacing settings as the asset
 // holds them; their remote values, loaded right after, pace every later one.

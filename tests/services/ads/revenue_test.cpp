@@ -38,7 +38,8 @@ TEST_F(RevenueTest, AnInterstitialImpressionIsReportedThreeWaysInOrder) {
   Frame();
   const std::string events = Events();
   const auto impression = events.find(R"("name":"interstitial_impression","payload":{"revenue":)");
-  const auto analytics = events.find(R"("name":"analytics.ad_impression","payload":{"ad_platform":"SimMediation","ad_source":")");
+  const auto analytics =
+      events.find(R"("name":"analytics.ad_impression","payload":{"ad_platform":"SimMediation","ad_source":")");
   const auto attribution = events.find(R"("name":"attribution.ad_revenue")");
   ASSERT_NE(impression, std::string::npos) << events;
   ASSERT_NE(analytics, std::string::npos) << events;

@@ -56,11 +56,12 @@ class RewardedTest : public ads_test::AdsRun {
 
 TEST_F(RewardedTest, FailedLoadsBackOff2To64SecondsAndASuccessStartsAgainAt2) {
   SetFillRate(0);
-  struct Owner : vz::Object {} owner;
+  struct Owner : vz::Object {
+  } owner;
   std::vector<float> failures;
-  AdService::RewardedReports().loadFailed.Add(&owner, vz::OperationKey::Of(1), [&](const std::string&, const vz::ads::AdError&) {
-    failures.push_back(vz::Time::time());
-  });
+  AdService::RewardedReports().loadFailed.Add(
+      &owner, vz::OperationKey::Of(1),
+      [&](const std::string&, const vz::ads::AdError&) { failures.push_back(vz::Time::time()); });
   StartService();
   Seconds(2 + 4 + 8 + 16 + 32 + 64 + 64 + 1.5f);
   ASSERT_EQ(failures.size(), 8u);
@@ -93,7 +94,8 @@ TEST_F(RewardedTest, ATapWithNothingReadyFailsInTheSameFrameAndClearsTheOfferFla
   button.Press();
   EXPECT_EQ(log, (std::vector<std::string>{"continue failed"}));
   ASSERT_EQ(published->events.size(), 1u);
-  EXPECT_EQ(published->events[0], (services_test::Published{"rewarded_missed", R"({"placement":"continue","adUnitId":"rew"})"}));
+  EXPECT_EQ(published->events[0],
+            (services_test::Published{"rewarded_missed", R"({"placement":"continue","adUnitId":"rew"})"}));
   EXPECT_FALSE(Globals::endlessStaminaAdClicked);
   EXPECT_FALSE(Globals::goldenHammerAdClicked);
   EXPECT_FALSE(AdService::IsFullScreenAdShowing());

@@ -7,8 +7,8 @@
 #include "platform/storage/resources.h"
 #include "services/ads/BannerAdUnit.h"
 #include "services/ads/InterstitialAdUnit.h"
-#include "services/ads/RewardedAdUnit.h"
 #include "services/ads/LoadAdUnit.h"
+#include "services/ads/RewardedAdUnit.h"
 #include "services/ads/SdkKey.h"
 #include "tests/services/test_support.h"
 

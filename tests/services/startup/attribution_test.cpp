@@ -29,12 +29,18 @@ AttributionRecord Campaign() {
 }
 
 std::string Referrer(const std::string& platform, const std::string& campaignName = "C") {
-  vz::Json j = {{"ad_id", 9},          {"ad_objective_name", "APP_INSTALLS"},
-                {"adgroup_id", 3},     {"adgroup_name", "AG"},
-                {"campaign_id", 2},    {"campaign_name", campaignName},
-                {"campaign_group_id", 1}, {"campaign_group_name", "CG"},
-                {"account_id", 7},     {"is_instagram", true},
-                {"publisher_platform", platform}, {"platform_position", "feed"}};
+  vz::Json j = {{"ad_id", 9},
+                {"ad_objective_name", "APP_INSTALLS"},
+                {"adgroup_id", 3},
+                {"adgroup_name", "AG"},
+                {"campaign_id", 2},
+                {"campaign_name", campaignName},
+                {"campaign_group_id", 1},
+                {"campaign_group_name", "CG"},
+                {"account_id", 7},
+                {"is_instagram", true},
+                {"publisher_platform", platform},
+                {"platform_position", "feed"}};
   return j.dump();
 }
 

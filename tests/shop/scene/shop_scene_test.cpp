@@ -9,9 +9,9 @@
 #include "gameplay/core/GameLayers.h"
 #include "gameplay/flow/GameManager.h"
 #include "platform/core/prefab.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -55,7 +55,9 @@ class ShopSceneTest : public GameTest {
     std::vector<Kind*> cards = vz::FindObjectsOfType<Kind>();
     return cards;
   }
-  static std::string Worn(const vz::MeshRenderer* r) { return r && r->sharedMaterial() ? r->sharedMaterial()->name : ""; }
+  static std::string Worn(const vz::MeshRenderer* r) {
+    return r && r->sharedMaterial() ? r->sharedMaterial()->name : "";
+  }
 
   ShopButtonController* shop = nullptr;
 };
@@ -188,7 +190,8 @@ class ScenarioShop : public test_support::EngineTest {
     for (int row = 0; row < h; ++row) {
       for (int x = 0; x < w; ++x) {
         const int y = h - 1 - row;  // rows run from the top, screen points from the bottom
-        if (around && (std::abs(x - static_cast<int>(around->x)) > box || std::abs(y - static_cast<int>(around->y)) > box)) {
+        if (around &&
+            (std::abs(x - static_cast<int>(around->x)) > box || std::abs(y - static_cast<int>(around->y)) > box)) {
           continue;
         }
         const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4];
@@ -197,11 +200,14 @@ class ScenarioShop : public test_support::EngineTest {
     }
     return n;
   }
-  static bool Window(int r, int g, int b) { return std::abs(r - 48) < 12 && std::abs(g - 62) < 12 && std::abs(b - 120) < 12; }
+  static bool Window(int r, int g, int b) {
+    return std::abs(r - 48) < 12 && std::abs(g - 62) < 12 && std::abs(b - 120) < 12;
+  }
   static bool Orange(int r, int g, int b) { return r > 170 && g > 70 && g < 180 && b < 90; }
   static bool Blue(int r, int g, int b) { return b > 150 && b > r + 60 && g > r + 20; }
   static vz::Vector2 HeroOnScreen() {
-    const vz::Vector3 p = vz::Camera::main()->WorldToScreenPoint(vz::GameObject::FindWithTag("Vuvi Pelvis")->transform().position());
+    const vz::Vector3 p =
+        vz::Camera::main()->WorldToScreenPoint(vz::GameObject::FindWithTag("Vuvi Pelvis")->transform().position());
     return {p.x, p.y};
   }
   static inline bool gpu_ = false;
@@ -213,7 +219,7 @@ TEST_F(ScenarioShop, TheOpenShopCoversTheGameAndTheColourUnlockedThereIsWornOnce
   options.showAds = true;
   scenario::Game game(options);
   ASSERT_TRUE(game.WaitForLevel());
-  game.RealSeconds(1.0f);  // the first rewarded advertisement loads
+  game.RealSeconds(1.0f);    // the first rewarded advertisement loads
   constexpr int kHero = 45;  // half the box the hero stands in, in pixels
   EXPECT_LT(Picture("game.png", Window), 500);
   EXPECT_GT(Picture("game.png", Orange, HeroOnScreen(), kHero), 150) << "he starts in orange";
@@ -252,7 +258,8 @@ TEST_F(ScenarioShop, AnEmptyCardOnTheLastPageCanBeNeitherUnlockedNorWorn) {
   EXPECT_NE(game.Clickable("Colors Panel/Slots/Slot 3/Ad Button Holder/Watch Ad"), nullptr);
   ASSERT_TRUE(game.Click("Colors Panel/Right Arrow"));
   game.Frames(1);
-  for (const char* control : {"Colors Panel/Slots/Slot 2/Select", "Colors Panel/Slots/Slot 3/Ad Button Holder/Watch Ad"}) {
+  for (const char* control :
+       {"Colors Panel/Slots/Slot 2/Select", "Colors Panel/Slots/Slot 3/Ad Button Holder/Watch Ad"}) {
     SCOPED_TRACE(control);
     vz::GameObject* go = game.Find(control);
     ASSERT_NE(go, nullptr);

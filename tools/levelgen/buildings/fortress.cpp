@@ -4,8 +4,7 @@
 namespace vz::levelgen {
 namespace {
 
-void Tower(Picture& p, int x, int width, int height, Rgba stone, Rgba shadow, Rgba roof, Rgba slit,
-           Rgba banner) {
+void Tower(Picture& p, int x, int width, int height, Rgba stone, Rgba shadow, Rgba roof, Rgba slit, Rgba banner) {
   p.Rect(x, 0, width, height, stone);
   p.Rect(x + width - 1, 0, 1, height, shadow);
   Battlements(p, x, height, width, 1, 1, stone);

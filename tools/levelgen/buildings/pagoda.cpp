@@ -7,9 +7,14 @@ namespace {
 // A roof whose eaves turn up at both ends, standing on row y.
 void CurvedRoof(Picture& p, float centre, float half, int y, Rgba colour) {
   float base = static_cast<float>(y);
-  p.Polygon({{centre - half - 3, base + 1}, {centre - half, base}, {centre + half, base},
-             {centre + half + 3, base + 1}, {centre + half + 3.5f, base + 2}, {centre + half - 1, base + 3},
-             {centre - half + 1, base + 3}, {centre - half - 3.5f, base + 2}},
+  p.Polygon({{centre - half - 3, base + 1},
+             {centre - half, base},
+             {centre + half, base},
+             {centre + half + 3, base + 1},
+             {centre + half + 3.5f, base + 2},
+             {centre + half - 1, base + 3},
+             {centre - half + 1, base + 3},
+             {centre - half - 3.5f, base + 2}},
             colour);
 }
 

@@ -11,8 +11,8 @@ void Rigging(Picture& p, int mastX, int deck, Rgba sail, Rgba wood) {
   float y = static_cast<float>(deck);
   for (int i = 0; i < 3; ++i) {
     float half = 6.0f - 1.5f * static_cast<float>(i), bottom = y + 2.5f + 5 * static_cast<float>(i);
-    p.Polygon({{x - half, bottom}, {x + half, bottom}, {x + half - 0.8f, bottom + 4},
-               {x - half + 0.8f, bottom + 4}}, sail);
+    p.Polygon({{x - half, bottom}, {x + half, bottom}, {x + half - 0.8f, bottom + 4}, {x - half + 0.8f, bottom + 4}},
+              sail);
     p.Rect(static_cast<int>(x - half), static_cast<int>(bottom + 4), static_cast<int>(2 * half), 1, wood);
   }
 }
