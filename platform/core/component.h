@@ -64,13 +64,13 @@ class Component : public Object {
   // inactive too and end with the component.
   template <class T>
   void Invoke(void (T::*operation)(), float delay) {
-    InvokeImpl(OperationKey::Of(operation), [this, operation] { (static_cast<T*>(this)->*operation)(); }, delay,
-               -1.0f);
+    InvokeImpl(
+        OperationKey::Of(operation), [this, operation] { (static_cast<T*>(this)->*operation)(); }, delay, -1.0f);
   }
   template <class T>
   void InvokeRepeating(void (T::*operation)(), float delay, float interval) {
-    InvokeImpl(OperationKey::Of(operation), [this, operation] { (static_cast<T*>(this)->*operation)(); }, delay,
-               interval);
+    InvokeImpl(
+        OperationKey::Of(operation), [this, operation] { (static_cast<T*>(this)->*operation)(); }, delay, interval);
   }
   template <class T>
   void CancelInvoke(void (T::*operation)()) {

@@ -56,9 +56,7 @@ Vector3 Transform::lossyScale() const {
   return parent_->lossyScale() * localScale_;
 }
 
-void Transform::set_position(const Vector3& p) {
-  set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::set_position(const Vector3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::set_rotation(const Quaternion& q) {
   set_localRotation(parent_ ? quat::Inverse(parent_->rotation()) * q : q);
@@ -80,9 +78,7 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
   MarkDirty();
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-  return Vector3(localToWorldMatrix() * Vector4(p, 1.0f));
-}
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
   return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));

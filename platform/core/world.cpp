@@ -217,9 +217,15 @@ void World::RunList(std::vector<Component*>& list, Step step) {
   }
 }
 
-void World::RunFixedUpdates() { RunList(W().fixedList, [](Component& c) { c.FixedUpdate(); }); }
-void World::RunUpdates() { RunList(W().updateList, [](Component& c) { c.Update(); }); }
-void World::RunLateUpdates() { RunList(W().lateList, [](Component& c) { c.LateUpdate(); }); }
+void World::RunFixedUpdates() {
+  RunList(W().fixedList, [](Component& c) { c.FixedUpdate(); });
+}
+void World::RunUpdates() {
+  RunList(W().updateList, [](Component& c) { c.Update(); });
+}
+void World::RunLateUpdates() {
+  RunList(W().lateList, [](Component& c) { c.LateUpdate(); });
+}
 
 void World::QueueDestroy(GameObject& go) {
   if (go.pendingDestroy_) return;

@@ -9,9 +9,7 @@
 namespace vz {
 namespace {
 
-std::shared_ptr<const Texture2D> TextureOf(const std::shared_ptr<Sprite>& s) {
-  return s ? s->texture : nullptr;
-}
+std::shared_ptr<const Texture2D> TextureOf(const std::shared_ptr<Sprite>& s) { return s ? s->texture : nullptr; }
 
 // Where a point of the rect (as fractions 0..1 of it) lands in the sprite's texture.
 Vector2 UvAt(const Vector4& uv, const Vector2& fraction) {

@@ -31,7 +31,7 @@ class RectTransform : public Component {
   // Anchors and size in one step: the common "stretch to fill the parent" and "fixed
   // size at the centre" layouts.
   void SetAnchors(const Vector2& min, const Vector2& max);
-  void Stretch();  // anchors 0..1, no size delta, no offset
+  void Stretch();                                        // anchors 0..1, no size delta, no offset
   void SetSizeWithCurrentAnchors(int axis, float size);  // axis 0: width, 1: height
 
   Vector3 localScale() const;
@@ -69,7 +69,7 @@ class RectTransform : public Component {
   Vector2 sizeDelta_{100.0f, 100.0f};
   mutable Vector2 anchoredPosition_{0.0f, 0.0f};
   mutable Vector3 written_{0.0f, 0.0f, 0.0f};  // the local position this component set last
-  Canvas* canvas_ = nullptr;  // set when this is a root canvas's own rectangle
+  Canvas* canvas_ = nullptr;                   // set when this is a root canvas's own rectangle
 };
 
 }  // namespace vz

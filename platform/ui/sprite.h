@@ -16,8 +16,8 @@ class Sprite {
  public:
   std::string name;
   std::shared_ptr<const Texture2D> texture;
-  Rect rect;                      // pixels of the texture
-  Vector2 pivot{0.5f, 0.5f};      // fraction of the rect
+  Rect rect;                  // pixels of the texture
+  Vector2 pivot{0.5f, 0.5f};  // fraction of the rect
 
   // The texture's corner coordinates of the rect: (u min, v min, u max, v max).
   Vector4 uvRect() const;

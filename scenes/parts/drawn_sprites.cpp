@@ -35,8 +35,7 @@ float RoundedRectDistance(float x, float y, float w, float h, float r) {
 
 // A pixel-art picture from rows of characters (top row first), each cell `scale` pixels
 // wide, on a clear ground.
-Pixels Bitmap(const std::vector<std::string>& rows, const std::map<char, vz::Color32>& inks, int scale, int w,
-              int h) {
+Pixels Bitmap(const std::vector<std::string>& rows, const std::map<char, vz::Color32>& inks, int scale, int w, int h) {
   Pixels pixels(static_cast<std::size_t>(w * h));
   const int rowsCount = static_cast<int>(rows.size());
   const int cols = static_cast<int>(rows.front().size());
@@ -61,8 +60,8 @@ std::shared_ptr<vz::Sprite> RoundedRect(int w, int h, float r, vz::Color color) 
   w = std::max(1, w);
   h = std::max(1, h);
   r = std::clamp(r, 0.0f, static_cast<float>(std::min(w, h)) * 0.5f);
-  const std::uint32_t packed = static_cast<std::uint32_t>(Byte(color.r)) << 24 | Byte(color.g) << 16 |
-                               Byte(color.b) << 8 | Byte(color.a);
+  const std::uint32_t packed =
+      static_cast<std::uint32_t>(Byte(color.r)) << 24 | Byte(color.g) << 16 | Byte(color.b) << 8 | Byte(color.a);
   auto& sprite = drawn[{w, h, static_cast<int>(std::lround(r * 4.0f)), packed}];
   if (sprite) return sprite;
   Pixels pixels(static_cast<std::size_t>(w * h));

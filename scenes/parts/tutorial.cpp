@@ -85,8 +85,7 @@ vz::GameObject& BuildPicture(vz::RectTransform& holder) {
   fade.picture = &picture;
   fade.group = &group;
   const vz::Vector2 plateSize{760, 140};
-  vz::Image& plate = ui::Panel("Caption Plate", content, {ui::kTop, {0, -kCaptionsTop}, plateSize},
-                               Color::White());
+  vz::Image& plate = ui::Panel("Caption Plate", content, {ui::kTop, {0, -kCaptionsTop}, plateSize}, Color::White());
   plate.sprite = sprites::RoundedRect(plateSize, 50, sprites::kQuarterDetail, kPlate);
   plate.raycastTarget = false;
   Caption("Hold", plate.rectTransform(), 32, "HOLD AND DRAG TO AIM");

@@ -150,7 +150,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> movedKinematic_;  // kinematic bodies moved this step
   std::vector<Rigidbody*> awakeKinematic_;  // kinematic bodies that moved in the last step
   std::vector<ConfigurableJoint*> pendingJoints_;
-  std::vector<ConfigurableJoint*> joints_;  // made and in the world
+  std::vector<ConfigurableJoint*> joints_;             // made and in the world
   std::vector<std::pair<int, Rigidbody*>> writeBack_;  // depth, body
   std::vector<std::size_t> depthStarts_;
   std::vector<Rigidbody*> byDepth_;

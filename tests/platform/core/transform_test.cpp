@@ -44,8 +44,8 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
 
 TEST_F(Transforms, EulerAnglesApplyZThenXThenY) {
   Quaternion q = quat::Euler(30, 45, 60);
-  Quaternion expected = quat::AngleAxis(45, vec3::kUp) * quat::AngleAxis(30, vec3::kRight) *
-                        quat::AngleAxis(60, vec3::kForward);
+  Quaternion expected =
+      quat::AngleAxis(45, vec3::kUp) * quat::AngleAxis(30, vec3::kRight) * quat::AngleAxis(60, vec3::kForward);
   EXPECT_LT(quat::Angle(q, expected), 1e-3f);
   Vector3 back = quat::ToEuler(q);
   ExpectNear(back, {30, 45, 60}, 1e-2f);
