@@ -106,29 +106,19 @@ Signal HitBigHammer() {
 }
 
 Signal BrickSmall() {
-  return MakeRubble({.seconds = 0.6f,
-                     .grains = 30,
-                     .spread = 0.42f,
-                     .skew = 1.8f,
-                     .lowHz = 1800,
-                     .highHz = 4800,
-                     .bedHz = 900,
-                     .bedTau = 0.1f,
-                     .bedGain = 0.35f},
+  // clang-format off
+  return MakeRubble({.seconds = 0.6f, .grains = 30, .spread = 0.42f, .skew = 1.8f, .lowHz = 1800, .highHz = 4800,
+                     .bedHz = 900, .bedTau = 0.1f, .bedGain = 0.35f},
                     21);
+  // clang-format on
 }
 
 Signal BrickBig() {
-  return MakeRubble({.seconds = 1.0f,
-                     .grains = 70,
-                     .spread = 0.75f,
-                     .skew = 1.6f,
-                     .lowHz = 700,
-                     .highHz = 3400,
-                     .bedHz = 280,
-                     .bedTau = 0.24f,
-                     .bedGain = 0.8f},
+  // clang-format off
+  return MakeRubble({.seconds = 1.0f, .grains = 70, .spread = 0.75f, .skew = 1.6f, .lowHz = 700, .highHz = 3400,
+                     .bedHz = 280, .bedTau = 0.24f, .bedGain = 0.8f},
                     22);
+  // clang-format on
 }
 
 }  // namespace soundgen
