@@ -202,6 +202,7 @@ void PhysicsWorld::WriteBack() {
   }
   for (auto& [depth, rb] : writeBack_) {
     sync_.MarkSeen(rb->syncIndex_);
+    if (rb->followingMembers_ == 0) continue;  // most bodies: no collider to look at
     for (Collider* c : rb->members_) sync_.MarkSeen(c->syncIndex_);
   }
 }
