@@ -68,7 +68,8 @@ void BuildSwipe(vz::RectTransform& content) {
 vz::GameObject& BuildPicture(vz::RectTransform& holder) {
   vz::Image& picture = ui::Panel("Tutorial Image", holder, {ui::kBottom, kOverHero, {820, 420}}, Color(1, 1, 1, 0));
   // The tutorial keeps its picture white, so the plate's colour is the sprite's own.
-  picture.sprite = sprites::RoundedRect(820, 420, 80, kPlate);
+  picture.sprite = sprites::SlicedRoundedRect({820, 420}, 80, sprites::kFullDetail, kPlate);
+  picture.type = vz::ImageType::Sliced;
   picture.raycastTarget = false;
   vz::RectTransform& content = ui::Fill("Content", picture.rectTransform());
   vz::CanvasGroup& group = content.gameObject().AddComponent<vz::CanvasGroup>();
