@@ -34,6 +34,9 @@ class GameObject : public Object {
   void SetActive(bool active);
   // Some component of it overrides a physics notification.
   bool receivesContacts() const { return contactReceivers_ > 0; }
+  // Moves on whenever any object gains or loses such a component, so a cache of who has
+  // none stays good while it stands still.
+  static unsigned long long receiversRevision() { return receiversRevision_; }
 
   template <class T, class... A>
   T& AddComponent(A&&... args);
@@ -86,6 +89,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   unsigned long long order_ = 0;
   int contactReceivers_ = 0;
+  static inline unsigned long long receiversRevision_ = 1;
 };
 
 // --- creation and destruction ---------------------------------------------------------

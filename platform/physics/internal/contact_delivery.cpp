@@ -33,6 +33,18 @@ Receivers ReceiversOf(Collider& self) {
   return r;
 }
 
+// False when the side has no receiver at all: remembered for the collider until some
+// object gains or loses a receiver, so a wall of bricks that listen to nothing costs a
+// look at its handle per notification.
+bool FindReceivers(ColliderId id, Collider& self, Receivers& receivers) {
+  const unsigned long long revision = GameObject::receiversRevision();
+  if (ColliderSlots::QuietAt(id, revision)) return false;
+  receivers = ReceiversOf(self);
+  if (receivers.any()) return true;
+  ColliderSlots::SetQuietAt(id, revision);
+  return false;
+}
+
 // A receiver is skipped from the moment the pair goes stale or the receiver's object goes
 // inactive or is passed to Destroy.
 template <class Valid, class Call>
@@ -72,8 +84,8 @@ void ContactTracker::Deliver() {
 
 void ContactTracker::DeliverCollision(const Event& e, bool sideA) {
   Collider* self = ColliderSlots::Get(sideA ? e.a : e.b);
-  const Receivers receivers = ReceiversOf(*self);
-  if (!receivers.any()) return;
+  Receivers receivers;
+  if (!FindReceivers(sideA ? e.a : e.b, *self, receivers)) return;
   Collider* other = ColliderSlots::Get(sideA ? e.b : e.a);
   PhysicsWorld& world = PhysicsWorld::Get();
   scratch_.Reset(Collision::Source{e.manifold, sideA == e.aIsBody0, self});
@@ -99,8 +111,8 @@ void ContactTracker::DeliverTrigger(const Event& e, bool sideA) {
   Collider* self = ColliderSlots::Get(sideA ? e.a : e.b);
   ColliderId otherId = sideA ? e.b : e.a;
   bool enter = e.type == Type::TriggerEnter;
-  const Receivers receivers = ReceiversOf(*self);
-  if (!receivers.any()) return;
+  Receivers receivers;
+  if (!FindReceivers(sideA ? e.a : e.b, *self, receivers)) return;
   ForEachReceiver(
       receivers, [&] { return Valid(e); },
       [&](Component& c) {

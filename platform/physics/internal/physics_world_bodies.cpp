@@ -112,7 +112,10 @@ void PhysicsWorld::GatherMembers(Rigidbody& rb) {
       auto* c = dynamic_cast<Collider*>(component.get());
       if (!c || !c->Live()) continue;
       if (c->isTrigger_) {
-        if (c->connected_ && !c->body_) c->standalone_.rigidbody = &rb;
+        if (c->connected_ && !c->body_) {
+          c->standalone_.rigidbody = &rb;
+          ColliderSlots::ForgetQuiet(c->id_);
+        }
         continue;
       }
       if (c->body_ == &rb) continue;
@@ -316,7 +319,10 @@ void PhysicsWorld::DestroyBody(Rigidbody& rb) {
     if (c->Live()) ConnectCollider(*c, &rb);
   }
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
-    if (c->standalone_.rigidbody == &rb) c->standalone_.rigidbody = nullptr;
+    if (c->standalone_.rigidbody == &rb) {
+      c->standalone_.rigidbody = nullptr;
+      ColliderSlots::ForgetQuiet(c->id_);
+    }
   }
   RemoveObject(rb.object_);
   rb.body_.reset();
