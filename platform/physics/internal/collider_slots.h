@@ -36,7 +36,10 @@ class ColliderSlots {
   // Whether the collider was found with no receiver of notifications (on its object or its
   // body's) at receivers revision `revision`; a new handle, or a change of the body a
   // trigger belongs to, forgets it.
-  static bool QuietAt(ColliderId id, unsigned long long revision) { return Slots()[id.slot].quietAt == revision; }
+  static bool QuietAt(ColliderId id, unsigned long long revision) {
+    auto& s = Slots();
+    return id.slot < s.size() && s[id.slot].quietAt == revision;
+  }
   static void SetQuietAt(ColliderId id, unsigned long long revision) { Slots()[id.slot].quietAt = revision; }
   static void ForgetQuiet(ColliderId id) {
     if (id.slot < Slots().size()) Slots()[id.slot].quietAt = 0;

@@ -68,6 +68,9 @@ bool ContactTracker::Valid(const Event& e) const { return ColliderSlots::Get(e.a
 void ContactTracker::Deliver() {
   delivering_ = true;
   for (const Event& e : events_) {
+    // Both sides known to have nobody to tell (a stale handle has nobody either).
+    const unsigned long long revision = GameObject::receiversRevision();
+    if (ColliderSlots::QuietAt(e.a, revision) && ColliderSlots::QuietAt(e.b, revision)) continue;
     bool trigger = e.type == Type::TriggerEnter || e.type == Type::TriggerExit;
     for (bool sideA : {true, false}) {
       if (!Valid(e)) break;

@@ -138,6 +138,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   }
   o.shapes.clear();
   for (Collider* c : live) o.shapes.push_back(c->id_);
+  o.firstShape = live.empty() ? ColliderId{} : live.front()->id_;
   if (live.empty()) {  // the old shape stays; the filter keeps the body out of every pair
     QueueRefilter(o);
     return;

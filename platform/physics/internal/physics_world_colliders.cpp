@@ -74,6 +74,7 @@ void PhysicsWorld::MakeStandalone(Collider& c, Rigidbody* attached) {
   o.layer = c.gameObject().layer();
   o.compound = false;
   o.shapes = {c.id_};
+  o.firstShape = c.id_;
   if (!c.object_) {
     c.object_ = std::make_unique<btCollisionObject>();
     c.object_->setFriction(kObjectFriction);
