@@ -36,7 +36,7 @@ void AddIfAbsent(UIdirection::BrickList& list, Lookup& lookup, vz::Transform& tr
 
 void RemoveIfPresent(UIdirection::BrickList& list, Lookup& lookup, const vz::Transform& tr) {
   if (!Contains(lookup, &tr)) return;
-  auto it = std::find_if(list.begin(), list.end(), [&](const vz::Ref<vz::Transform>& r) { return r.get() == &tr; });
+  auto it = std::find_if(list.begin(), list.end(), [&](const vz::Ref<vz::Transform>& r) { return r.RefersTo(&tr); });
   if (it != list.end()) list.erase(it);
   lookup.erase(std::lower_bound(lookup.begin(), lookup.end(), &tr));
 }
@@ -44,7 +44,7 @@ void RemoveIfPresent(UIdirection::BrickList& list, Lookup& lookup, const vz::Tra
 bool IsGone(const vz::Ref<vz::Transform>& r) { return !r; }
 
 void RemoveFrom(UIdirection::BrickList& list, const vz::Transform& tr) {
-  std::erase_if(list, [&](const vz::Ref<vz::Transform>& r) { return r.get() == &tr; });
+  std::erase_if(list, [&](const vz::Ref<vz::Transform>& r) { return r.RefersTo(&tr); });
 }
 
 void SetUniformScale(vz::RectTransform& rect, float s) { rect.set_localScale({s, s, s}); }

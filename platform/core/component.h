@@ -105,8 +105,9 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;
   unsigned long long order_ = 0;
-  // Which per-step hooks the concrete type overrides, so the world skips the rest.
-  bool hasFixedUpdate_ = false, hasUpdate_ = false, hasLateUpdate_ = false;
+  // The concrete type overrides a physics notification (its object counts it, so the
+  // delivery passes over objects that have none).
+  bool receivesContacts_ = false;
 };
 
 }  // namespace vz

@@ -50,8 +50,13 @@ void GameObject::SetActive(bool active) {
   }
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> c, bool fixed, bool update, bool late) {
+Component& GameObject::Attach(std::unique_ptr<Component> c, bool fixed, bool update, bool late, bool contacts) {
   c->gameObject_ = this;
+  c->receivesContacts_ = contacts;
+  if (contacts) {
+    ++contactReceivers_;
+    ++receiversRevision_;
+  }
   Component& ref = *c;
   components_.push_back(std::move(c));
   World::OnComponentAttached(ref, fixed, update, late);

@@ -32,6 +32,11 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Some component of it overrides a physics notification.
+  bool receivesContacts() const { return contactReceivers_ > 0; }
+  // Moves on whenever any object gains or loses such a component, so a cache of who has
+  // none stays good while it stands still.
+  static unsigned long long receiversRevision() { return receiversRevision_; }
 
   template <class T, class... A>
   T& AddComponent(A&&... args);
@@ -67,7 +72,7 @@ class GameObject : public Object {
   friend class Transform;
   friend GameObject& CreateGameObject(std::string name, Transform* parent);
   GameObject(std::string name, Scene* scene);
-  Component& Attach(std::unique_ptr<Component> c, bool fixed, bool update, bool late);
+  Component& Attach(std::unique_ptr<Component> c, bool fixed, bool update, bool late, bool contacts);
   void RefreshActiveInHierarchy();
 
   std::string name_;
@@ -83,6 +88,8 @@ class GameObject : public Object {
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned long long order_ = 0;
+  int contactReceivers_ = 0;
+  static inline unsigned long long receiversRevision_ = 1;
 };
 
 // --- creation and destruction ---------------------------------------------------------

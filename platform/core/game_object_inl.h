@@ -6,9 +6,16 @@ namespace vz {
 
 namespace detail {
 // A hook counts as overridden when the class that declares it is not Component
-// (lifecycle overrides must be public).
+// (lifecycle and notification overrides must be public).
 template <class P>
 inline constexpr bool kDeclaredByComponent = std::is_same_v<P, void (Component::*)()>;
+template <class T>
+inline constexpr bool kReceivesContacts =
+    !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+    !std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> ||
+    !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)> ||
+    !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+    !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
 std::vector<GameObject*> AllLiveObjects();
 }  // namespace detail
 
@@ -19,7 +26,7 @@ T& GameObject::AddComponent(A&&... args) {
   constexpr bool fixed = !detail::kDeclaredByComponent<decltype(&T::FixedUpdate)>;
   constexpr bool update = !detail::kDeclaredByComponent<decltype(&T::Update)>;
   constexpr bool late = !detail::kDeclaredByComponent<decltype(&T::LateUpdate)>;
-  return static_cast<T&>(Attach(std::move(c), fixed, update, late));
+  return static_cast<T&>(Attach(std::move(c), fixed, update, late, detail::kReceivesContacts<T>));
 }
 
 template <class T>

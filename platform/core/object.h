@@ -40,6 +40,9 @@ class Ref {
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   bool operator==(const T* p) const { return get() == p; }
+  // The same as `*this == p` for a live `p`, but it reads the target's life only when the
+  // address matches: cheap to run over a long list of handles.
+  bool RefersTo(const T* p) const { return ptr_ == p && get() == p; }
 
  private:
   std::shared_ptr<LifeToken> token_;

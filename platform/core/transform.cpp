@@ -7,15 +7,45 @@
 #include "platform/core/world.h"
 
 namespace vz {
+namespace {
+std::vector<Transform*>& Moved() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
+}  // namespace
 
 // Hierarchy links are undone by the world before objects are freed.
-Transform::~Transform() = default;
+Transform::~Transform() { Unlist(); }
 
 void Transform::MarkDirty() {
   ++version_;
   hasChanged = true;
   dirty_ = true;
+  if (watchSlot_ >= 0) ListMoved();
   for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::ListMoved() {
+  if (movedIndex_ >= 0) return;
+  auto& moved = Moved();
+  movedIndex_ = static_cast<int>(moved.size());
+  moved.push_back(this);
+}
+
+void Transform::Unlist() {
+  if (movedIndex_ < 0) return;
+  auto& moved = Moved();
+  Transform* last = moved.back();
+  moved[static_cast<std::size_t>(movedIndex_)] = last;
+  last->movedIndex_ = movedIndex_;
+  moved.pop_back();
+  movedIndex_ = -1;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& into) {
+  into.clear();
+  into.swap(Moved());
+  for (Transform* t : into) t->movedIndex_ = -1;
 }
 
 void Transform::set_localPosition(const Vector3& p) {

@@ -68,10 +68,22 @@ class Transform : public Object {
   // Bumped on every change of the world pose, for caches (renderers, colliders).
   unsigned long long version() const { return version_; }
 
+  // Move reports for the one consumer that follows many transforms (the physics step),
+  // so it visits only what moved instead of comparing the versions of all it follows.
+  // A transform given a watch slot (the consumer's own number for it, -1 for none) lists
+  // itself once in the moved list when its world pose changes, a parent's move included.
+  int watchSlot() const { return watchSlot_; }
+  void set_watchSlot(int slot) { watchSlot_ = slot; }
+  // Lists it as moved without a change (for a consumer that must visit it anyway).
+  void ListMoved();
+  // Hands the moved list over (`into` is replaced) and starts a fresh one.
+  static void TakeMoved(std::vector<Transform*>& into);
+
  private:
   friend class World;
   void MarkDirty();
   void Detach();
+  void Unlist();
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
@@ -82,6 +94,8 @@ class Transform : public Object {
   mutable Matrix4x4 world_{1.0f};
   mutable bool dirty_ = true;
   unsigned long long version_ = 1;
+  int watchSlot_ = -1;
+  int movedIndex_ = -1;  // place in the moved list
 };
 
 }  // namespace vz

@@ -254,6 +254,10 @@ void World::FlushDestroyed() {
       RunDestroySteps(*c);
       w.listsDirty = true;
       GameObject& go = c->gameObject();
+      if (c->receivesContacts_) {
+        --go.contactReceivers_;
+        ++GameObject::receiversRevision_;
+      }
       CompactLists();
       std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }

@@ -126,6 +126,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btRigidBody> body_;
   std::shared_ptr<btCompoundShape> compound_;
   std::vector<Collider*> members_;  // solid colliders of the body's compound
+  int followingMembers_ = 0;        // members on objects of their own (they follow their transforms)
   Vector3 fittedScale_{1, 1, 1};
   Vector3 preStepVelocity_{0, 0, 0};
   Vector3 moveTarget_{0, 0, 0};

@@ -40,8 +40,12 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::Populate(UiMeshBuilder& builder) {
-  const Rect r = DrawnRect();
   const Vector4 uv = sprite ? sprite->uvRect() : Vector4(0, 0, 1, 1);
+  if (type == ImageType::Sliced && sprite) {
+    PopulateSliced(builder, rectTransform().rect(), uv);
+    return;
+  }
+  const Rect r = DrawnRect();
   const float amount = type == ImageType::Filled ? mathf::Clamp01(fillAmount) : 1.0f;
   if (amount <= 0.0f) return;
   if (amount < 1.0f && fillMethod == FillMethod::Radial360) {
@@ -69,6 +73,38 @@ void Image::PopulateLinear(UiMeshBuilder& builder, const Rect& r, const Vector4&
     uvs[k] = UvAt(uv, f[k]);
   }
   builder.Quad(TextureOf(sprite), corners, uvs, color);
+}
+
+// Nine quads: the corners at their own size, the edges stretched along, the middle both
+// ways. A rect too small for two borders shrinks them alike, as the engines do.
+void Image::PopulateSliced(UiMeshBuilder& builder, const Rect& r, const Vector4& uv) {
+  const Sprite& s = *sprite;
+  const float ppu = s.pixelsPerUnit > 0.0f ? s.pixelsPerUnit : 1.0f;
+  Vector2 lo(s.border.x, s.border.y), hi(s.border.z, s.border.w);  // texture pixels
+  Vector2 loUnits = lo / ppu, hiUnits = hi / ppu;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float both = loUnits[axis] + hiUnits[axis];
+    if (both > r.size()[axis] && both > 0.0f) {
+      const float shrink = r.size()[axis] / both;
+      loUnits[axis] *= shrink;
+      hiUnits[axis] *= shrink;
+    }
+  }
+  const Vector2 texels(s.rect.width, s.rect.height);
+  auto fraction = [&](const Vector2& px, int axis) { return texels[axis] > 0.0f ? px[axis] / texels[axis] : 0.0f; };
+  float xs[4] = {r.xMin(), r.xMin() + loUnits.x, r.xMax() - hiUnits.x, r.xMax()};
+  float ys[4] = {r.yMin(), r.yMin() + loUnits.y, r.yMax() - hiUnits.y, r.yMax()};
+  float us[4] = {0.0f, fraction(lo, 0), 1.0f - fraction(hi, 0), 1.0f};
+  float vs[4] = {0.0f, fraction(lo, 1), 1.0f - fraction(hi, 1), 1.0f};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      const Vector2 corners[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
+      const Vector2 uvs[4] = {UvAt(uv, {us[i], vs[j]}), UvAt(uv, {us[i], vs[j + 1]}), UvAt(uv, {us[i + 1], vs[j + 1]}),
+                              UvAt(uv, {us[i + 1], vs[j]})};
+      builder.Quad(TextureOf(sprite), corners, uvs, color);
+    }
+  }
 }
 
 // A pie slice of the rect around its centre. Angles are measured on the rect seen as a

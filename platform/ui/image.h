@@ -9,7 +9,9 @@
 
 namespace vz {
 
-enum class ImageType { Simple, Filled };
+// Sliced: the sprite's border keeps its size (so a panel's corners keep their radius) and
+// the middle stretches; the fill settings and preserveAspect do not apply.
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // fillOrigin per method. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
 // Radial360: 0 bottom, 1 right, 2 top, 3 left.
@@ -33,6 +35,7 @@ class Image : public Graphic {
   Rect DrawnRect() const;
   void PopulateLinear(UiMeshBuilder& builder, const Rect& r, const Vector4& uv, float amount);
   void PopulateRadial(UiMeshBuilder& builder, const Rect& r, const Vector4& uv, float amount);
+  void PopulateSliced(UiMeshBuilder& builder, const Rect& r, const Vector4& uv);
 };
 
 }  // namespace vz

@@ -11,10 +11,13 @@ RectTransform* RectTransform::parentRect() const {
   return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-// At the top of the interface (no parent rectangle) the parent is the screen, in pixels.
+Rect RectTransform::ScreenRect() {
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 Rect RectTransform::ParentRect() const {
   if (RectTransform* p = parentRect()) return p->rect();
-  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  return ScreenRect();
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -25,30 +28,39 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 
 bool RectTransform::drivenByCanvas() const { return canvas_ && canvas_->isRootCanvas(); }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectIn(drivenByCanvas() ? Rect{} : ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   const bool screen = drivenByCanvas();
-  Vector2 size = screen ? canvas_->size() : ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  Vector2 size = screen ? canvas_->size() : parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   Vector2 pivot = screen ? Vector2(0.5f) : pivot_;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 // Someone moved the Transform itself: its new place becomes the anchored position.
 void RectTransform::SyncFromTransform() const {
+  if (drivenByCanvas() || transform().localPosition() == written_) return;
+  SyncFromTransform(ParentRect());
+}
+
+void RectTransform::SyncFromTransform(const Rect& parent) const {
   if (drivenByCanvas()) return;
   const Vector3& lp = transform().localPosition();
   if (lp == written_) return;
-  anchoredPosition_ = Vector2(lp) - AnchorReference(ParentRect());
+  anchoredPosition_ = Vector2(lp) - AnchorReference(parent);
   written_ = lp;
 }
 
-void RectTransform::ApplyLayout() {
+void RectTransform::ApplyLayout() { ApplyLayout(drivenByCanvas() ? Rect{} : ParentRect()); }
+
+void RectTransform::ApplyLayout(const Rect& parent) {
   if (drivenByCanvas()) {
     canvas_->ApplyCanvasTransform();
     return;
   }
-  SyncFromTransform();
+  SyncFromTransform(parent);
   const Vector3 lp = transform().localPosition();
-  const Vector3 want(AnchorReference(ParentRect()) + anchoredPosition_, lp.z);
+  const Vector3 want(AnchorReference(parent) + anchoredPosition_, lp.z);
   if (want != lp) transform().set_localPosition(want);
   written_ = want;
 }

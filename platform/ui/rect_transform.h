@@ -41,6 +41,8 @@ class RectTransform : public Component {
 
   // In local space, relative to the pivot.
   Rect rect() const;
+  // The same in a parent rectangle already known (the layout pass works from the top down).
+  Rect RectIn(const Rect& parent) const;
   // Bottom-left, top-left, top-right, bottom-right.
   void GetLocalCorners(Vector3 (&corners)[4]) const;
   void GetWorldCorners(Vector3 (&corners)[4]) const;
@@ -51,10 +53,14 @@ class RectTransform : public Component {
 
   // The parent's rect transform, or null at the top of the interface.
   RectTransform* parentRect() const;
+  // The parent of the top of the interface: the screen, in pixels.
+  static Rect ScreenRect();
 
   // Writes the Transform's local position from the anchors (a parent's size may have
-  // changed). The interface runs it every frame, parents first.
+  // changed). The interface runs it every frame, parents first, with the parent's
+  // rectangle at hand.
   void ApplyLayout();
+  void ApplyLayout(const Rect& parent);
 
  private:
   friend class Canvas;
@@ -62,6 +68,7 @@ class RectTransform : public Component {
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parent) const;
   void SyncFromTransform() const;
+  void SyncFromTransform(const Rect& parent) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -18,6 +18,11 @@ class Sprite {
   std::shared_ptr<const Texture2D> texture;
   Rect rect;                  // pixels of the texture
   Vector2 pivot{0.5f, 0.5f};  // fraction of the rect
+  // For sliced images: the widths (texture pixels) of the left, bottom, right and top
+  // edges, which keep their size while the middle stretches, and how many texture pixels
+  // a canvas unit holds there.
+  Vector4 border{0, 0, 0, 0};
+  float pixelsPerUnit = 1.0f;
 
   // The texture's corner coordinates of the rect: (u min, v min, u max, v max).
   Vector4 uvRect() const;

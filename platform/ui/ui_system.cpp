@@ -14,9 +14,16 @@
 namespace vz {
 namespace {
 
-void LayOutBranch(Transform& t) {
-  if (RectTransform* r = t.gameObject().GetComponent<RectTransform>()) r->ApplyLayout();
-  for (Transform* child : t.children()) LayOutBranch(*child);
+// Each rectangle is worked out once, from its parent's (or the screen's, under an object
+// without one), rather than from the top again for every element.
+void LayOutBranch(Transform& t, const Rect& parent) {
+  RectTransform* r = t.gameObject().GetComponent<RectTransform>();
+  Rect own = RectTransform::ScreenRect();
+  if (r) {
+    r->ApplyLayout(parent);
+    own = r->RectIn(parent);
+  }
+  for (Transform* child : t.children()) LayOutBranch(*child, own);
 }
 
 void WalkBranch(Transform& t, UiSystem::GroupState state,
@@ -58,7 +65,7 @@ void UiSystem::Install() {
 }
 
 void UiSystem::LayoutAll() {
-  for (Canvas* c : Canvas::rootCanvases()) LayOutBranch(c->transform());
+  for (Canvas* c : Canvas::rootCanvases()) LayOutBranch(c->transform(), RectTransform::ScreenRect());
 }
 
 void UiSystem::ForEachGraphic(const std::function<void(Graphic&, const GroupState&)>& visit) {

@@ -83,6 +83,24 @@ std::shared_ptr<vz::Sprite> RoundedRect(vz::Vector2 size, float radius, float pi
   return RoundedRect(w, h, radius * pixelsPerUnit, color);
 }
 
+// Only the corners are drawn, with two texels of straight edge between them on each axis
+// long enough to stretch; a shorter axis is drawn whole and stretched as it is.
+std::shared_ptr<vz::Sprite> SlicedRoundedRect(vz::Vector2 size, float radius, float pixelsPerUnit, vz::Color color) {
+  constexpr int kStraight = 2;
+  const int w = std::max(4, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+  const int h = std::max(4, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
+  const float r = std::clamp(radius * pixelsPerUnit, 0.0f, static_cast<float>(std::min(w, h)) * 0.5f);
+  const int corner = static_cast<int>(std::ceil(r));
+  const bool sliceX = w > 2 * corner + kStraight, sliceY = h > 2 * corner + kStraight;
+  const int tw = sliceX ? 2 * corner + kStraight : w, th = sliceY ? 2 * corner + kStraight : h;
+  auto sprite = vz::Sprite::Create(RoundedRect(tw, th, r, color)->texture);
+  const float bx = sliceX ? static_cast<float>(corner) : 0.0f, by = sliceY ? static_cast<float>(corner) : 0.0f;
+  sprite->border = {bx, by, bx, by};
+  // Pixels a unit as the whole picture would have: the rect's size over the texels it spans.
+  sprite->pixelsPerUnit = size.x > 0.0f ? static_cast<float>(w) / size.x : pixelsPerUnit;
+  return sprite;
+}
+
 std::shared_ptr<vz::Sprite> Disc() {
   static std::shared_ptr<vz::Sprite> disc = [] {
     constexpr int n = 128;

@@ -21,6 +21,10 @@ std::shared_ptr<vz::Sprite> RoundedRect(int w, int h, float r, vz::Color color =
 // corners keep `radius` units when the image fills that rect.
 std::shared_ptr<vz::Sprite> RoundedRect(vz::Vector2 size, float radius, float pixelsPerUnit,
                                         vz::Color color = vz::Color::White());
+// The same picture for an image of type Sliced: a small texture of the corners whose
+// middle stretches, for the rect of `size` (or any other).
+std::shared_ptr<vz::Sprite> SlicedRoundedRect(vz::Vector2 size, float radius, float pixelsPerUnit,
+                                              vz::Color color = vz::Color::White());
 // One texture pixel a canvas unit, for what is shown small or stretched into a meter.
 inline constexpr float kFullDetail = 1.0f;
 // A quarter of the canvas size keeps a large panel's edge soft once the canvas scales

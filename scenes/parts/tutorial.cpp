@@ -86,7 +86,8 @@ vz::GameObject& BuildPicture(vz::RectTransform& holder) {
   fade.group = &group;
   const vz::Vector2 plateSize{760, 140};
   vz::Image& plate = ui::Panel("Caption Plate", content, {ui::kTop, {0, -kCaptionsTop}, plateSize}, Color::White());
-  plate.sprite = sprites::RoundedRect(plateSize, 50, sprites::kQuarterDetail, kPlate);
+  plate.sprite = sprites::SlicedRoundedRect(plateSize, 50, sprites::kQuarterDetail, kPlate);
+  plate.type = vz::ImageType::Sliced;
   plate.raycastTarget = false;
   Caption("Hold", plate.rectTransform(), 32, "HOLD AND DRAG TO AIM");
   Caption("Release", plate.rectTransform(), -32, "RELEASE TO THROW");

@@ -61,7 +61,8 @@ vz::Button& Button(const std::string& name, vz::RectTransform& parent, const Pla
 }
 
 vz::Image& Round(vz::Image& image, float radius, float detail) {
-  image.sprite = sprites::RoundedRect(image.rectTransform().sizeDelta(), radius, detail);
+  image.sprite = sprites::SlicedRoundedRect(image.rectTransform().sizeDelta(), radius, detail);
+  image.type = vz::ImageType::Sliced;
   return image;
 }
 

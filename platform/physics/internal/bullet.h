@@ -10,8 +10,18 @@
 
 namespace vz::physics::detail {
 
+// Bullet's pools are made whole and written through at once, so their size is resident
+// from the start: 4096 contact manifolds would be 3.5 MB. The biggest explosion of the
+// game holds about 750 at once; past the pools Bullet allocates from the heap.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 struct Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   FilteringDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   PairFilter filter;

@@ -28,6 +28,7 @@ ColliderId ColliderSlots::Acquire(Collider& collider) {
   }
   slots[index].collider = &collider;
   slots[index].order = collider.order();
+  slots[index].quietAt = 0;
   return ColliderId{index, slots[index].gen};
 }
 
@@ -42,6 +43,7 @@ void ColliderSlots::Release(ColliderId id) {
 ColliderId ColliderSlots::Bump(ColliderId id) {
   auto& slots = Slots();
   if (id.slot >= slots.size() || slots[id.slot].gen != id.gen) return id;
+  slots[id.slot].quietAt = 0;
   return ColliderId{id.slot, ++slots[id.slot].gen};
 }
 

@@ -33,12 +33,24 @@ class ColliderSlots {
   }
   // The collider's creation order (kept here, next to the handle, for the contact sort).
   static unsigned long long Order(ColliderId id) { return Slots()[id.slot].order; }
+  // Whether the collider was found with no receiver of notifications (on its object or its
+  // body's) at receivers revision `revision`; a new handle, or a change of the body a
+  // trigger belongs to, forgets it.
+  static bool QuietAt(ColliderId id, unsigned long long revision) {
+    auto& s = Slots();
+    return id.slot < s.size() && s[id.slot].quietAt == revision;
+  }
+  static void SetQuietAt(ColliderId id, unsigned long long revision) { Slots()[id.slot].quietAt = revision; }
+  static void ForgetQuiet(ColliderId id) {
+    if (id.slot < Slots().size()) Slots()[id.slot].quietAt = 0;
+  }
 
  private:
   struct Slot {
     Collider* collider = nullptr;
     std::uint32_t gen = 0;
     unsigned long long order = 0;
+    unsigned long long quietAt = 0;
   };
   static std::vector<Slot>& Slots();
   static std::vector<std::uint32_t>& Free();

@@ -46,13 +46,20 @@ class ContactTracker {
     bool aIsBody0;
   };
 
+  struct Key {
+    unsigned long long pair;
+    std::uint32_t index;  // into listed_
+  };
+
   void List(DynamicsWorld& world);
+  void SortListed();
   void Compare(const Touch* before, const Touch* now);
   void DeliverCollision(const Event& e, bool sideA);
   void DeliverTrigger(const Event& e, bool sideA);
   bool Valid(const Event& e) const;
 
-  std::vector<Touch> previous_, current_;
+  std::vector<Touch> previous_, current_, listed_;
+  std::vector<Key> keys_, scratchKeys_;
   std::vector<Event> events_;
   bool delivering_ = false;
   Collision scratch_;

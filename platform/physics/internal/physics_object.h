@@ -25,6 +25,7 @@ struct PhysicsObject {
   Rigidbody* rigidbody = nullptr;
   // The collider behind each compound child, or the one collider of a plain shape.
   std::vector<ColliderId> shapes;
+  ColliderId firstShape;  // shapes.front(), kept in the record: the contact list reads it for every touch
   // The Bullet shapes in use, kept alive until the object is rebuilt or removed even if
   // their colliders are destroyed first.
   std::vector<std::shared_ptr<btCollisionShape>> keep;
@@ -45,7 +46,7 @@ struct PhysicsObject {
   bool trigger() const { return kind == Kind::Trigger; }
   ColliderId ColliderAt(int childIndex) const {
     if (shapes.empty()) return {};
-    if (!compound) return shapes.front();
+    if (!compound) return firstShape;
     if (childIndex < 0 || childIndex >= static_cast<int>(shapes.size())) return {};
     return shapes[static_cast<std::size_t>(childIndex)];
   }

@@ -150,10 +150,15 @@ class PhysicsWorld {
   std::vector<Rigidbody*> movedKinematic_;  // kinematic bodies moved this step
   std::vector<Rigidbody*> awakeKinematic_;  // kinematic bodies that moved in the last step
   std::vector<ConfigurableJoint*> pendingJoints_;
-  std::vector<ConfigurableJoint*> joints_;             // made and in the world
-  std::vector<std::pair<int, Rigidbody*>> writeBack_;  // depth, body
+  std::vector<ConfigurableJoint*> joints_;  // made and in the world
+  struct Written {
+    int depth;
+    Rigidbody* body;
+    Transform* transform;
+  };
+  std::vector<Written> writeBack_;
   std::vector<std::size_t> depthStarts_;
-  std::vector<Rigidbody*> byDepth_;
+  std::vector<const Written*> byDepth_;
   std::vector<Collider*> scratchColliders_;
 };
 

@@ -112,7 +112,10 @@ void PhysicsWorld::GatherMembers(Rigidbody& rb) {
       auto* c = dynamic_cast<Collider*>(component.get());
       if (!c || !c->Live()) continue;
       if (c->isTrigger_) {
-        if (c->connected_ && !c->body_) c->standalone_.rigidbody = &rb;
+        if (c->connected_ && !c->body_) {
+          c->standalone_.rigidbody = &rb;
+          ColliderSlots::ForgetQuiet(c->id_);
+        }
         continue;
       }
       if (c->body_ == &rb) continue;
@@ -135,6 +138,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   }
   o.shapes.clear();
   for (Collider* c : live) o.shapes.push_back(c->id_);
+  o.firstShape = live.empty() ? ColliderId{} : live.front()->id_;
   if (live.empty()) {  // the old shape stays; the filter keeps the body out of every pair
     QueueRefilter(o);
     return;
@@ -316,7 +320,10 @@ void PhysicsWorld::DestroyBody(Rigidbody& rb) {
     if (c->Live()) ConnectCollider(*c, &rb);
   }
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
-    if (c->standalone_.rigidbody == &rb) c->standalone_.rigidbody = nullptr;
+    if (c->standalone_.rigidbody == &rb) {
+      c->standalone_.rigidbody = nullptr;
+      ColliderSlots::ForgetQuiet(c->id_);
+    }
   }
   RemoveObject(rb.object_);
   rb.body_.reset();

@@ -57,7 +57,10 @@ void PhysicsWorld::ConnectCollider(Collider& c, Rigidbody* exclude) {
   if (rb && !c.isTrigger_) {
     c.body_ = rb;
     rb->members_.push_back(&c);
-    if (!own) sync_.Add(c.transform(), nullptr, &c, c.syncIndex_);
+    if (!own && c.syncIndex_ < 0) {
+      sync_.Add(c.transform(), nullptr, &c, c.syncIndex_);
+      ++rb->followingMembers_;
+    }
     if (rb->Live()) QueueRebuild(*rb);
     return;
   }
@@ -71,6 +74,7 @@ void PhysicsWorld::MakeStandalone(Collider& c, Rigidbody* attached) {
   o.layer = c.gameObject().layer();
   o.compound = false;
   o.shapes = {c.id_};
+  o.firstShape = c.id_;
   if (!c.object_) {
     c.object_ = std::make_unique<btCollisionObject>();
     c.object_->setFriction(kObjectFriction);
@@ -105,8 +109,10 @@ void PhysicsWorld::DisconnectCollider(Collider& c) {
   if (!c.connected_) return;
   c.connected_ = false;
   c.id_ = ColliderSlots::Bump(c.id_);  // its pairs end without an exit
+  const bool followed = c.syncIndex_ >= 0;
   sync_.Remove(c.syncIndex_);
   if (Rigidbody* rb = c.body_) {
+    if (followed) --rb->followingMembers_;
     std::erase(rb->members_, &c);
     c.body_ = nullptr;
     if (rb->Live()) QueueRebuild(*rb);

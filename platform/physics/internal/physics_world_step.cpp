@@ -184,25 +184,27 @@ void PhysicsWorld::WriteBack() {
   int shallowest = 0, deepest = 0;
   for (Rigidbody* rb : dynamic_) {
     if (!rb->awakeBeforeStep_ && !rb->body_->isActive()) continue;
-    const int depth = Depth(rb->transform());
+    Transform& t = rb->transform();
+    const int depth = Depth(t);
     shallowest = writeBack_.empty() ? depth : std::min(shallowest, depth);
     deepest = std::max(deepest, depth);
-    writeBack_.emplace_back(depth, rb);
+    writeBack_.push_back({depth, rb, &t});
   }
   ParentFrame frame;
   if (shallowest == deepest) {
-    for (auto& [depth, rb] : writeBack_) WritePose(rb->transform(), *rb->body_, frame);
+    for (const Written& w : writeBack_) WritePose(*w.transform, *w.body->body_, frame);
   } else {  // counted into place by depth
     depthStarts_.assign(static_cast<std::size_t>(deepest - shallowest + 2), 0);
-    for (auto& [depth, rb] : writeBack_) ++depthStarts_[static_cast<std::size_t>(depth - shallowest + 1)];
+    for (const Written& w : writeBack_) ++depthStarts_[static_cast<std::size_t>(w.depth - shallowest + 1)];
     for (std::size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
     byDepth_.resize(writeBack_.size());
-    for (auto& [depth, rb] : writeBack_) byDepth_[depthStarts_[static_cast<std::size_t>(depth - shallowest)]++] = rb;
-    for (Rigidbody* rb : byDepth_) WritePose(rb->transform(), *rb->body_, frame);
+    for (const Written& w : writeBack_) byDepth_[depthStarts_[static_cast<std::size_t>(w.depth - shallowest)]++] = &w;
+    for (const Written* w : byDepth_) WritePose(*w->transform, *w->body->body_, frame);
   }
-  for (auto& [depth, rb] : writeBack_) {
-    sync_.MarkSeen(rb->syncIndex_);
-    for (Collider* c : rb->members_) sync_.MarkSeen(c->syncIndex_);
+  for (const Written& w : writeBack_) {
+    sync_.MarkSeen(w.body->syncIndex_);
+    if (w.body->followingMembers_ == 0) continue;  // most bodies: no collider to look at
+    for (Collider* c : w.body->members_) sync_.MarkSeen(c->syncIndex_);
   }
 }
 

@@ -5,11 +5,29 @@
 
 namespace vz::physics::detail {
 
-void TransformSync::Add(const Transform& t, Rigidbody* body, Collider* collider, int& index, bool seen) {
+void TransformSync::Add(Transform& t, Rigidbody* body, Collider* collider, int& index, bool seen) {
   if (index >= 0) return;
   index = static_cast<int>(entries_.size());
-  entries_.push_back(Entry{&t, seen ? t.version() : 0, body, collider});  // versions start at 1
+  entries_.push_back(Entry{&t, seen ? t.version() : 0, body, collider, t.watchSlot()});  // versions start at 1
   indices_.push_back(&index);
+  t.set_watchSlot(index);
+  if (!seen) t.ListMoved();
+}
+
+void TransformSync::Relink(int from, int to) {
+  Transform& t = *entries_[static_cast<std::size_t>(from)].transform;
+  if (t.watchSlot() == from) {
+    t.set_watchSlot(to);
+    return;
+  }
+  for (int i = t.watchSlot(); i >= 0;) {
+    Entry& e = entries_[static_cast<std::size_t>(i)];
+    if (e.next == from) {
+      e.next = to;
+      return;
+    }
+    i = e.next;
+  }
 }
 
 void TransformSync::Remove(int& index) {
@@ -17,11 +35,15 @@ void TransformSync::Remove(int& index) {
     index = -1;
     return;
   }
-  auto last = entries_.size() - 1;
-  auto i = static_cast<std::size_t>(index);
-  entries_[i] = entries_[last];
-  indices_[i] = indices_[last];
-  *indices_[i] = index;
+  const int last = static_cast<int>(entries_.size()) - 1;
+  const auto i = static_cast<std::size_t>(index);
+  Relink(index, entries_[i].next);
+  if (index != last) {
+    Relink(last, index);
+    entries_[i] = entries_.back();
+    indices_[i] = indices_.back();
+    *indices_[i] = index;
+  }
   entries_.pop_back();
   indices_.pop_back();
   index = -1;
@@ -33,32 +55,42 @@ void TransformSync::MarkSeen(int index) {
   e.version = e.transform->version();
 }
 
+// The owners are called back only once every move has been collected: a collider moved
+// under another body reconnects, which adds and removes entries.
 void TransformSync::Scan() {
-  // Transforms live wherever their objects were allocated: fetching the ones a few entries
-  // ahead hides most of the memory latency that dominates this walk.
-  constexpr std::size_t kAhead = 16;
-  // Callbacks never add or remove entries, but stay safe if one ever does.
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kAhead < entries_.size()) {
-      // The version sits near the end of a Transform.
-      __builtin_prefetch(reinterpret_cast<const char*>(entries_[i + kAhead].transform) + sizeof(Transform) - 16);
-    }
-    Entry& e = entries_[i];
-    unsigned long long v = e.transform->version();
-    if (v == e.version) continue;
-    e.version = v;
-    if (e.body) {
-      PhysicsWorld::OnBodyMoved(*e.body);
+  CollectDue();
+  for (const Due& d : due_) {
+    if (d.body) {
+      PhysicsWorld::OnBodyMoved(*d.body);
     } else {
-      PhysicsWorld::OnColliderMoved(*e.collider);
+      PhysicsWorld::OnColliderMoved(*d.collider);
+    }
+  }
+}
+
+void TransformSync::CollectDue() {
+  due_.clear();
+  Transform::TakeMoved(moved_);
+  for (Transform* t : moved_) {
+    const unsigned long long v = t->version();
+    for (int i = t->watchSlot(); i >= 0;) {
+      Entry& e = entries_[static_cast<std::size_t>(i)];
+      if (e.version != v) {
+        e.version = v;
+        due_.push_back(Due{e.body, e.collider});
+      }
+      i = e.next;
     }
   }
 }
 
 void TransformSync::Clear() {
+  for (Entry& e : entries_) e.transform->set_watchSlot(-1);
   for (int* index : indices_) *index = -1;
   entries_.clear();
   indices_.clear();
+  Transform::TakeMoved(moved_);
+  moved_.clear();
 }
 
 }  // namespace vz::physics::detail

@@ -104,9 +104,11 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadNull) {
   Frames(1);
   Destroy(go);
   EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_TRUE(goRef.RefersTo(go));
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(goRef);
+  EXPECT_FALSE(goRef.RefersTo(go)) << "a handle whose target is gone refers to nothing, whatever it held";
   EXPECT_LT(Index("d.OnDisable"), Index("d.OnDestroy"));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace vz;
@@ -67,6 +68,43 @@ TEST_F(Transforms, MovingAParentMarksChildrenChanged) {
   EXPECT_TRUE(b.transform().hasChanged);
   EXPECT_GT(b.transform().version(), v);
   ExpectNear(b.transform().position(), {0, 1, 0});
+}
+
+// The moved list is what the physics step visits instead of every transform it follows: a
+// move it misses is a body that never follows its transform.
+TEST_F(Transforms, WatchedTransformsListThemselvesOnceWhenTheyOrAnAncestorMove) {
+  std::vector<Transform*> moved;
+  Transform::TakeMoved(moved);
+  GameObject& pool = CreateGameObject("pool");
+  Transform& a = CreateGameObject("a", &pool.transform()).transform();
+  Transform& b = CreateGameObject("b", &a).transform();
+  Transform& unwatched = CreateGameObject("c", &pool.transform()).transform();
+  a.set_watchSlot(0);
+  b.set_watchSlot(1);
+
+  pool.transform().set_position({0, 1, 0});
+  a.set_localPosition({1, 0, 0});
+  unwatched.set_localPosition({2, 0, 0});
+  Transform::TakeMoved(moved);
+  EXPECT_EQ(moved, (std::vector<Transform*>{&a, &b}));
+
+  Transform::TakeMoved(moved);
+  EXPECT_TRUE(moved.empty()) << "the list starts afresh once taken";
+
+  b.ListMoved();
+  a.set_localScale({2, 2, 2});
+  b.set_watchSlot(-1);
+  b.set_localPosition({0, 1, 0});
+  World::DestroyNow(a.gameObject());  // b with it
+  Transform::TakeMoved(moved);
+  EXPECT_TRUE(moved.empty()) << "destroyed transforms leave the list";
+
+  Transform& d = CreateGameObject("d").transform();
+  d.set_watchSlot(2);
+  d.ListMoved();
+  d.set_localPosition({0, 0, 1});
+  Transform::TakeMoved(moved);
+  EXPECT_EQ(moved, (std::vector<Transform*>{&d}));
 }
 
 TEST(MathHelpers, EngineConventions) {

@@ -80,6 +80,26 @@ TEST_F(ContactTest, StaysComeEveryStepWhileAwakeAndStopWhenTheBodySleeps) {
   EXPECT_EQ(log->Count("stay"), stays + 1);
 }
 
+// Pairs nobody listens to are passed over; a receiver that comes later must still be told.
+TEST_F(ContactTest, AReceiverAddedToASilentPairIsToldFromTheNextStep) {
+  for (bool onChild : {false, true}) {
+    World::Reset();
+    GameObject* body;
+    {
+      BuildScope scope;
+      Floor();
+      body = &Make("Body", Vector3(0, 0.5f, 0));
+      AddBody(*body);
+      GameObject& foot = onChild ? Make("Foot", Vector3(0, 0.5f, 0), &body->transform()) : *body;
+      AddBox(foot);
+    }
+    Steps(5);  // touching, and nobody told
+    Recorder& log = body->AddComponent<Recorder>();
+    Steps(1);
+    EXPECT_EQ(log.Count("stay", "Floor"), 1) << (onChild ? "the collider on a child" : "the body's own collider");
+  }
+}
+
 TEST_F(ContactTest, BothSidesAndTheBodyOfACompoundChildAreTold) {
   Recorder *floorLog, *bodyLog, *childLog;
   {

@@ -1,5 +1,8 @@
 // Filled images cover the share of their rect that the fill amount says, from the side
 // (or angle) of their origin.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/storage/texture.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -107,6 +110,49 @@ TEST_F(ImageFillTest, ASpriteIsCutWithTheFill) {
   float maxU = 0;
   for (const Vertex2D& v : list.vertices()) maxU = std::max(maxU, v.uv.x);
   EXPECT_NEAR(maxU, 0.5f, 1e-5f);
+}
+
+// A sliced panel keeps its corners at their own size whatever its rect: the screen
+// columns where the slices meet, and the texture columns they show.
+TEST_F(ImageFillTest, ASlicedImageKeepsItsBorderAndStretchesTheMiddle) {
+  const struct {
+    float width;          // canvas units (half as many screen pixels)
+    float pixelsPerUnit;  // of the sprite
+    std::vector<float> xs;
+  } cases[] = {
+      {400, 1, {170, 172, 368, 370}},
+      {400, 2, {170, 171, 369, 370}},
+      {6, 1, {268.5f, 270, 271.5f}},  // too narrow: both borders shrink alike, the middle goes
+  };
+  for (const auto& c : cases) {
+    World::Reset();
+    Image& image = MakeImage();
+    image.rectTransform().set_sizeDelta({c.width, 200});
+    auto sprite = Sprite::Create(std::make_shared<Texture2D>(10, 10, std::vector<Color32>(100, {255, 255, 255, 255})));
+    sprite->border = {4, 4, 4, 4};
+    sprite->pixelsPerUnit = c.pixelsPerUnit;
+    image.sprite = sprite;
+    image.type = ImageType::Sliced;
+    image.preserveAspect = true;  // no effect on a sliced image
+    DrawList2D list = Draw();
+    std::vector<float> xs, us;
+    for (const Vertex2D& v : list.vertices()) {
+      xs.push_back(v.position.x);
+      us.push_back(v.uv.x);
+    }
+    for (auto* values : {&xs, &us}) {
+      std::sort(values->begin(), values->end());
+      values->erase(
+          std::unique(values->begin(), values->end(), [](float a, float b) { return std::abs(a - b) < 1e-4f; }),
+          values->end());
+    }
+    EXPECT_NEAR(Area(list), c.width * 0.5f * 100.0f, 1e-2f) << c.width;
+    ASSERT_EQ(xs.size(), c.xs.size()) << c.width;
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-3f) << c.width << " " << i;
+    const std::vector<float> borderColumns = {0, 0.4f, 0.6f, 1};  // 4 of 10 texels each side
+    ASSERT_EQ(us.size(), borderColumns.size()) << c.width;
+    for (std::size_t i = 0; i < us.size(); ++i) EXPECT_NEAR(us[i], borderColumns[i], 1e-5f) << c.width << " " << i;
+  }
 }
 
 TEST_F(ImageFillTest, ColourAndCanvasGroupAlphaReachTheVertices) {
