@@ -49,6 +49,17 @@ int OnXError(Display* display, XErrorEvent* error) {
   }
   return 0;
 }
+
+// Xlib's default answer to a lost server connection is exit(), which would run the
+// static destructors under a live world and save nothing.
+int OnXIOError(Display*) {
+  MarkLost("the connection to the X server was lost");
+  return 0;
+}
+
+// Returning instead of exiting leaves the display marked dead, and every later Xlib
+// call on it returns at once.
+void KeepRunning(Display*, void*) {}
 #endif
 
 }  // namespace
@@ -61,6 +72,8 @@ void Watch(SDL_Window* window) {
   G().window = info.info.x11.window;
   G().lost = false;
   XSetErrorHandler(&OnXError);
+  XSetIOErrorHandler(&OnXIOError);
+  XSetIOErrorExitHandler(info.info.x11.display, &KeepRunning, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
   (void)window;

@@ -1,6 +1,6 @@
-// The game in a real X window that goes away under it: destroyed by another client, or
-// closed by the window manager. Either way the game ends by itself, with status 0, and
-// keeps what it stored. Needs Xvfb; skipped without it.
+// The game in a real X window that goes away under it: destroyed by another client,
+// closed by the window manager, or gone with the X server. Each way the game ends by
+// itself, with status 0, and keeps what it stored. Needs Xvfb; skipped without it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -151,10 +151,17 @@ Window WindowOf(Display* display, pid_t pid) {
   return found;
 }
 
-void Destroy(Display* display, Window window) { XDestroyWindow(display, window); }
+// How the window goes away; `display` is the test's own connection, which a way may
+// close (and set to null) before it ends the server.
+using TakeWindow = void (*)(Display*& display, Window window, pid_t server);
+
+void Destroy(Display*& display, Window window, pid_t) {
+  XDestroyWindow(display, window);
+  XFlush(display);
+}
 
 // What a window manager's close button sends.
-void AskToClose(Display* display, Window window) {
+void AskToClose(Display*& display, Window window, pid_t) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
@@ -162,6 +169,13 @@ void AskToClose(Display* display, Window window) {
   e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
   e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   XSendEvent(display, window, False, NoEventMask, &e);
+  XFlush(display);
+}
+
+void EndServer(Display*& display, Window, pid_t server) {
+  XCloseDisplay(display);
+  display = nullptr;
+  kill(server, SIGTERM);
 }
 
 std::string Read(const std::filesystem::path& file) {
@@ -182,12 +196,14 @@ std::string LeakReportFor(const test_support::TempDir& dir) {
 
 struct WayOut {
   const char* name;
-  void (*take)(Display*, Window);
+  TakeWindow take;
 };
 
 TEST(ScenarioWindow, AWindowThatGoesAwayEndsTheGameCleanlyWithItsProgressKept) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to open a real window on";
-  const WayOut ways[] = {{"destroyed by another client", &Destroy}, {"closed by the window manager", &AskToClose}};
+  const WayOut ways[] = {{"destroyed by another client", &Destroy},
+                         {"closed by the window manager", &AskToClose},
+                         {"gone with the X server", &EndServer}};
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.name);
     const XServer server = StartXServer();
@@ -206,11 +222,10 @@ TEST(ScenarioWindow, AWindowThatGoesAwayEndsTheGameCleanlyWithItsProgressKept) {
                         std::chrono::seconds(20)));
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
-    way.take(display, window);
-    XFlush(display);
+    way.take(display, window, server.process->pid());
     ASSERT_TRUE(WaitFor([&] { return game.ExitStatus().has_value(); }, std::chrono::seconds(15))) << "the game went on";
     EXPECT_EQ(*game.ExitStatus(), 0) << Read(data / "varovazu.log");
-    XCloseDisplay(display);
+    if (display) XCloseDisplay(display);
 
     vz::PlayerPrefs::Open(data / "prefs.sqlite");
     EXPECT_EQ(vz::PlayerPrefs::GetInt("playedOneTime"), 1) << "the store lost the run";
