@@ -42,7 +42,8 @@ using shape::Lit;
 
 // Every surface a hammer can come to rest on is tagged "Ground", so that its dust stops.
 void BuildFloor(vz::Transform* root) {
-  vz::GameObject& floor = Box("Floor", root, {layout::kPlayMidX, layout::kFloorY - 0.5f, 8}, {140, 1, 80},
+  const float depth = layout::kBoundThickness;
+  vz::GameObject& floor = Box("Floor", root, {layout::kPlayMidX, layout::kFloorY - depth * 0.5f, 8}, {140, depth, 80},
                               Lit(vz::Color::FromBytes(118, 178, 92)));
   floor.set_tag(game_layers::kGroundTag);
   // A path of lighter ground up to the hero's pad: paint on the floor, nothing to land on.
@@ -60,9 +61,11 @@ void BuildStartPad(vz::Transform* root) {
 }
 
 // Invisible walls just outside the play area: the hammer that misses the building hits
-// one (the wall layer).
+// one (the wall layer). The ceiling covers the side walls' tops, so no seam is left at
+// the corners.
 void BuildWalls(vz::Transform* root) {
-  const float bottom = layout::kFloorY - 1.0f;
+  const float t = layout::kBoundThickness;
+  const float bottom = layout::kFloorY - t;
   const float h = layout::kCeilingY - bottom;
   const float midY = (layout::kCeilingY + bottom) * 0.5f;
   const float width = layout::kRightWallX - layout::kLeftWallX;
@@ -70,10 +73,11 @@ void BuildWalls(vz::Transform* root) {
     const char* name;
     vz::Vector3 centre, size;
   };
-  for (const Wall& w : {Wall{"Left Wall", {layout::kLeftWallX - 0.5f, midY, 0}, {1, h, 20}},
-                        Wall{"Right Wall", {layout::kRightWallX + 0.5f, midY, 0}, {1, h, 20}},
-                        Wall{"Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, h, 1}},
-                        Wall{"Ceiling", {layout::kPlayMidX, layout::kCeilingY + 0.5f, 0}, {width, 1, 20}}}) {
+  for (const Wall& w :
+       {Wall{"Left Wall", {layout::kLeftWallX - t * 0.5f, midY, 0}, {t, h, 20}},
+        Wall{"Right Wall", {layout::kRightWallX + t * 0.5f, midY, 0}, {t, h, 20}},
+        Wall{"Back Wall", {layout::kPlayMidX, midY, layout::kBackWallZ + 0.5f}, {width, h, 1}},
+        Wall{"Ceiling", {layout::kPlayMidX, layout::kCeilingY + t * 0.5f, 0}, {width + 2 * t, t, 20}}}) {
     Box(w.name, root, w.centre, w.size, nullptr).set_layer(kWallLayer);
   }
 }

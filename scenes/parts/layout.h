@@ -26,6 +26,11 @@ inline constexpr float kLeftWallX = kPlayLeft - 1.5f;
 inline constexpr float kRightWallX = kPlayRight + 1.5f;
 inline constexpr float kCeilingY = kPlayTop + 1.0f;
 inline constexpr float kBackWallZ = 2.5f;
+// How thick the floor, the side walls and the ceiling are. The hammer's sweep against
+// fast travel follows its grip while its head leads by a metre and a half, so a head can
+// sink that far into a bound in one step: from a thin one it would be pushed out on the
+// far side, out of the play for good.
+inline constexpr float kBoundThickness = 8.0f;
 
 // The builder's position: row 0 of the bricks, columns centred on the area. The tallest
 // building (about 14 units) ends under the ceiling.

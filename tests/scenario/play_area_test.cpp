@@ -1,6 +1,7 @@
 // The scene is laid out on the throw's play area: a hammer that comes to lie past either
 // side of the building brings the hero to it and turns him back toward the building, the
-// same way on both sides; and the lightning of the first deep fall waits for a real fall.
+// same way on both sides; the hardest throw, whichever way, stays inside the floor, the
+// walls and the ceiling; and the lightning of the first deep fall waits for a real fall.
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,40 @@ TEST(ScenarioPlayArea, AHammerAgainstEitherSideWallBringsTheHeroThereAndTurnsHim
     ASSERT_TRUE(scenario_play::UntilAtRest(game));
   }
   EXPECT_NEAR(distance[0], distance[1], 1.0f) << "the hero is turned back nearer the building on one side";
+}
+
+vz::Bounds BoundsOf(scenario::Game& game, const char* name) {
+  vz::BoxCollider* box = game.Get<vz::BoxCollider>(name);
+  return box ? box->bounds() : vz::Bounds{};
+}
+
+TEST(ScenarioPlayArea, TheHardestThrowEveryWayStaysInsideTheBoundsWithTheHero) {
+  scenario::Game game;
+  ASSERT_TRUE(game.WaitForLevel());
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  const float left = BoundsOf(game, "Left Wall").max().x, right = BoundsOf(game, "Right Wall").min().x;
+  const float floor = BoundsOf(game, "Floor").max().y, ceiling = BoundsOf(game, "Ceiling").min().y;
+  ASSERT_LT(left, right);
+  ASSERT_LT(floor, ceiling);
+  // Each throw starts from the floor under the building, far enough from every wall that
+  // the first one it meets ends the throw. None goes at the floor only: a throw that
+  // meets no brick and no wall hangs where it stopped.
+  const float middle = (left + right) * 0.5f;
+  const vz::Vector2 ways[] = {{0, 1}, {-1, 1}, {1, 1}, {-1, 0.1f}, {1, 0.1f}, {0.3f, 1}, {-1, 0.4f}, {1, 0.4f}};
+  for (const vz::Vector2 way : ways) {
+    SCOPED_TRACE(testing::Message() << "thrown toward (" << way.x << ", " << way.y << ")");
+    scenario_play::PutHammerHead(game, {middle, floor + 1.0f, 0});
+    game.Frames(1);
+    scenario_play::Throw(game, way);
+    ASSERT_TRUE(scenario_play::UntilAtRest(game)) << "the hammer never came to rest";
+    const vz::Vector3 head = scenario_play::HammerHead(game);
+    EXPECT_GT(head.x, left - 0.5f);
+    EXPECT_LT(head.x, right + 0.5f);
+    EXPECT_GT(head.y, floor - 0.5f);
+    EXPECT_LT(head.y, ceiling + 0.5f) << "through the ceiling";
+    const vz::Vector3 pelvis = scenario_play::Pelvis()->position();
+    EXPECT_TRUE(pelvis.x > left - 2 && pelvis.x < right + 2 && pelvis.y < ceiling + 2) << "the hero went with it";
+  }
 }
 
 TEST(ScenarioPlayArea, TheLightningWaitsForTheHerosFirstRealFall) {
