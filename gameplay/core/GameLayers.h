@@ -5,7 +5,7 @@ namespace game_layers {
 
 inline constexpr int kHero = 8;              // the physical hero's bodies; never meets itself nor a standing brick
 inline constexpr int kStandingBrick = 9;     // a brick in the wall, kinematic
-inline constexpr int kWall = 10;             // a surface that ends a throw: the play area's walls, obstacles
+inline constexpr int kWall = 10;             // a surface that ends a throw: the play area's bounds, the pad, obstacles
 inline constexpr int kHammer = 11;           // the hammer; it passes through the hero
 inline constexpr int kCameraVolume = 12;     // the play cameras' volumes; they meet the hero only
 inline constexpr int kKnockedOffBrick = 13;  // a loose, dynamic brick; it passes standing and loose bricks

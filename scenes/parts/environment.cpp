@@ -40,12 +40,15 @@ vz::GameObject& Box(const std::string& name, vz::Transform* parent, const vz::Ve
 
 using shape::Lit;
 
-// Every surface a hammer can come to rest on is tagged "Ground", so that its dust stops.
+// Every surface a hammer can come to rest on is tagged "Ground", so that its dust stops,
+// and is a wall the hammer explodes on: a throw at the floor ends there and falls, where
+// it would otherwise hang without gravity until the next press.
 void BuildFloor(vz::Transform* root) {
   const float depth = layout::kBoundThickness;
   vz::GameObject& floor = Box("Floor", root, {layout::kPlayMidX, layout::kFloorY - depth * 0.5f, 8}, {140, depth, 80},
                               Lit(vz::Color::FromBytes(118, 178, 92)));
   floor.set_tag(game_layers::kGroundTag);
+  floor.set_layer(kWallLayer);
   // A path of lighter ground up to the hero's pad: paint on the floor, nothing to land on.
   Decor("Path", root, {layout::kPlayMidX, layout::kFloorY - 0.49f, -14}, {6, 1, 30},
         Lit(vz::Color::FromBytes(214, 196, 150)));
@@ -55,7 +58,9 @@ void BuildFloor(vz::Transform* root) {
 void BuildStartPad(vz::Transform* root) {
   const vz::Vector3 size = layout::kStartPadSize;
   const vz::Vector3 centre{layout::kHeroStart.x, layout::kFloorY + size.y * 0.5f, 0};
-  Box("Start Pad", root, centre, size, Lit(vz::Color::FromBytes(236, 228, 210))).set_tag(game_layers::kGroundTag);
+  vz::GameObject& pad = Box("Start Pad", root, centre, size, Lit(vz::Color::FromBytes(236, 228, 210)));
+  pad.set_tag(game_layers::kGroundTag);
+  pad.set_layer(kWallLayer);
   Decor("Start Pad Rim", root, centre + vz::Vector3(0, size.y * 0.5f - 0.06f, 0),
         {size.x + 0.12f, 0.14f, size.z + 0.12f}, Lit(vz::Color::FromBytes(250, 196, 60)));
 }

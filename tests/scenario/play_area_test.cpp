@@ -1,7 +1,8 @@
 // The scene is laid out on the throw's play area: a hammer that comes to lie past either
 // side of the building brings the hero to it and turns him back toward the building, the
 // same way on both sides; the hardest throw, whichever way, stays inside the floor, the
-// walls and the ceiling; and the lightning of the first deep fall waits for a real fall.
+// walls and the ceiling, and one that meets only the floor ends there; and the lightning
+// of the first deep fall waits for a real fall.
 #include <cmath>
 #include <string>
 
@@ -69,11 +70,11 @@ TEST(ScenarioPlayArea, TheHardestThrowEveryWayStaysInsideTheBoundsWithTheHero) {
   const float floor = BoundsOf(game, "Floor").max().y, ceiling = BoundsOf(game, "Ceiling").min().y;
   ASSERT_LT(left, right);
   ASSERT_LT(floor, ceiling);
-  // Each throw starts from the floor under the building, far enough from every wall that
-  // the first one it meets ends the throw. None goes at the floor only: a throw that
-  // meets no brick and no wall hangs where it stopped.
+  // Each throw starts from the floor under the building, far enough from every bound
+  // that the first one it meets ends the throw (the floor is one of them).
   const float middle = (left + right) * 0.5f;
-  const vz::Vector2 ways[] = {{0, 1}, {-1, 1}, {1, 1}, {-1, 0.1f}, {1, 0.1f}, {0.3f, 1}, {-1, 0.4f}, {1, 0.4f}};
+  const vz::Vector2 ways[] = {{0, 1},    {-1, 1},    {1, 1},    {-1, 0.1f}, {1, 0.1f},
+                              {0.3f, 1}, {-1, 0.4f}, {1, 0.4f}, {0, -1},    {-1, -0.3f}};
   for (const vz::Vector2 way : ways) {
     SCOPED_TRACE(testing::Message() << "thrown toward (" << way.x << ", " << way.y << ")");
     scenario_play::PutHammerHead(game, {middle, floor + 1.0f, 0});
@@ -88,6 +89,20 @@ TEST(ScenarioPlayArea, TheHardestThrowEveryWayStaysInsideTheBoundsWithTheHero) {
     const vz::Vector3 pelvis = scenario_play::Pelvis()->position();
     EXPECT_TRUE(pelvis.x > left - 2 && pelvis.x < right + 2 && pelvis.y < ceiling + 2) << "the hero went with it";
   }
+}
+
+TEST(ScenarioPlayArea, AThrowDownAtTheFloorEndsThereAndTheHammerFalls) {
+  scenario::Game game;
+  ASSERT_TRUE(game.WaitForLevel());
+  ASSERT_TRUE(scenario_play::StartLevel(game));
+  // High up beside the platform, clear of the building: the floor is all it can meet.
+  const float left = BoundsOf(game, "Left Wall").max().x;
+  scenario_play::PutHammerHead(game, {left + 2.0f, 8.0f, 0});
+  game.Frames(1);
+  scenario_play::Throw(game, {0.1f, -1});
+  ASSERT_TRUE(scenario_play::UntilAtRest(game)) << "the hammer hangs where it met the floor";
+  EXPECT_TRUE(scenario_play::HammerBody(game)->useGravity());
+  EXPECT_LT(scenario_play::HammerHead(game).y, BoundsOf(game, "Floor").max().y + 1.5f);
 }
 
 TEST(ScenarioPlayArea, TheLightningWaitsForTheHerosFirstRealFall) {
