@@ -125,11 +125,11 @@ void Needle(vz::RectTransform& card, MenuManager& menu) {
 
 // The claim through a rewarded advertisement, and the plain next that leads to the map.
 void Buttons(vz::RectTransform& card, MenuManager& menu, GameManager& gm, RewardedPlacements* rewarded) {
-  vz::RectTransform& collect = ui::Rect("Button Collect Panel", card, {ui::kCentre, {0, -578}, {600, 170}});
+  vz::RectTransform& collect = ui::Rect("Button Collect Panel", card, {ui::kCentre, {0, -573}, {600, 160}});
   collect.gameObject().SetActive(false);
   menu.buttonCollectPanel = &collect.gameObject();
   vz::Button& claim =
-      ui::RoundedButton("ADV Button", collect, {ui::kCentre, {0, 0}, {580, 150}}, kGreen, "CLAIM", 66, 0.45f);
+      ui::RoundedButton("ADV Button", collect, {ui::kCentre, {0, 0}, {580, 140}}, kGreen, "CLAIM", 66, 0.45f);
   vz::RectTransform& claimRect = *claim.gameObject().GetComponent<vz::RectTransform>();
   vz::Image& badge =
       ui::RoundedPanel("Ad Badge", claimRect, {{0.0f, 0.5f}, {30, 0}, {96, 64}}, Color(1, 1, 1, 0.9f), 20);
@@ -138,7 +138,7 @@ void Buttons(vz::RectTransform& card, MenuManager& menu, GameManager& gm, Reward
   claim.onClick.Add(&menu, &MenuManager::AdvertiesmentNextButton);
 
   vz::Button& decline =
-      ui::RoundedButton("No Thanks Button", card, {ui::kCentre, {0, -692}, {400, 86}}, kGrey, "No, thanks", 46, 0.45f);
+      ui::RoundedButton("No Thanks Button", card, {ui::kCentre, {0, -702}, {400, 80}}, kGrey, "No, thanks", 44, 0.45f);
   menu.noTnxButton = decline.gameObject().GetComponent<vz::RectTransform>();
   vz::Ref<MenuManager> menuRef(&menu);
   vz::Ref<GameManager> gmRef(&gm);
@@ -184,7 +184,7 @@ RewardParts BuildRewardScreen(const RewardOptions& options) {
   vz::RectTransform& root = *options.canvas->GetComponent<vz::RectTransform>();
   vz::Image& shade = ui::FullScreenShade("Reward Panel", root, kShade);
   vz::RectTransform& panel = shade.rectTransform();
-  vz::Image& card = ui::RoundedPanel("Card", panel, {ui::kCentre, {0, -30}, {960, 1480}}, kCard, 60);
+  vz::Image& card = ui::RoundedPanel("Card", panel, {ui::kCentre, {0, -50}, {960, 1520}}, kCard, 60);
   MenuManager& menu = card.gameObject().AddComponent<MenuManager>();
   vz::RectTransform& cardRect = card.rectTransform();
   Header(cardRect, menu);
