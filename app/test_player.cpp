@@ -331,12 +331,11 @@ vz::Routine TestPlayer::Throw() {
 vz::Routine TestPlayer::PlayLevel(LevelReport& report) {
   const float askedAt = vz::Time::unscaledTime();
   co_await vz::until([&] { return LevelStands() || vz::Time::unscaledTime() - askedAt > levelWaitLimit; });
+  report.level = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1;
   if (!LevelStands()) {
-    report.level = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1;
     report.failure = "no level stood within " + std::to_string(static_cast<int>(levelWaitLimit)) + " s";
     co_return;
   }
-  report.level = vz::PlayerPrefs::GetInt(save_keys::kLevelIndex) + 1;
   report.standing = Globals::currentLevelBrickCount;
   co_await vz::until([] { return !AdOnScreen(); });
   co_await DeclineRating();

@@ -157,11 +157,7 @@ void VarovazuMovement::OnPointerPressing(vz::Vector3) {
 void VarovazuMovement::OnPointerRemoved(vz::Vector3) {
   if (_isSlowed) return;
   _rb->set_isKinematic(false);
-  _vuviRb->set_useGravity(true);
-  HideAim();
-  rightAttach->StopRotating();
-  leftAttach->StopRotating();
-  SetRigWeights(0.0f);
+  LetGoOfAim();
   StartCoroutine(DelayedRemoved());
 }
 
@@ -169,13 +165,17 @@ void VarovazuMovement::OnPointerRemoved(vz::Vector3) {
 // slow motion of the aim ends.
 void VarovazuMovement::OnPointerCancelled(vz::Vector3) {
   if (_isSlowed) return;
+  LetGoOfAim();
+  if (vz::Time::timeScale() == _s->timeSlowValue) vz::Time::set_timeScale(1.0f);
+  animVuvi->Fall();
+}
+
+void VarovazuMovement::LetGoOfAim() {
   _vuviRb->set_useGravity(true);
   HideAim();
   rightAttach->StopRotating();
   leftAttach->StopRotating();
   SetRigWeights(0.0f);
-  if (vz::Time::timeScale() == _s->timeSlowValue) vz::Time::set_timeScale(1.0f);
-  animVuvi->Fall();
 }
 
 vz::Routine VarovazuMovement::DelayedRemoved() {

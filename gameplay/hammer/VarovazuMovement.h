@@ -132,6 +132,8 @@ class VarovazuMovement : public vz::Component {
   void CloseTrails();
   void OpenTrails();
   void HideAim();
+  // The end of an aim, thrown or not: the hero's gravity back, the aim hidden, the rig off.
+  void LetGoOfAim();
 
   vz::Routine DelayedGameStart();
   vz::Routine DelayedRemoved();

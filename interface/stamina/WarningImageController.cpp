@@ -207,10 +207,6 @@ vz::Routine WarningImageController::GoldenHammerCountdown() {
   co_await SecondsCountdown(_goldenClock, goldenHammerTime, [] { ZervEvents::GoldenHammerTimeEnd.Raise(); });
 }
 
-vz::Ref<vz::GameObject>& WarningImageController::PictureOf(const BoostClock& clock) {
-  return &clock == &_endlessClock ? sliderImageEndlessStamina : sliderImageGoldenHammer;
-}
-
 // The text and the bar take this boost's seconds and picture.
 void WarningImageController::ShowClock(BoostClock& clock) {
   _shownClock = &clock;

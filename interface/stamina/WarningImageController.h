@@ -111,7 +111,6 @@ class WarningImageController : public vz::Component {
   };
   void ShowClock(BoostClock& clock);
   void HandOverDisplay(const BoostClock& ended);
-  vz::Ref<vz::GameObject>& PictureOf(const BoostClock& clock);
   vz::Routine EndlessStaminaCountdown();
   vz::Routine GoldenHammerCountdown();
   vz::Routine SecondsCountdown(BoostClock& clock, int seconds, std::function<void()> atEnd);

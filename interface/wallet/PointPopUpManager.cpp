@@ -81,9 +81,7 @@ void PointPopUpManager::UsePoint(int upgradePoint) {
   UpdatePointTMP(point);
 }
 
-bool PointPopUpManager::CanAffordUpgradeCost(int upgradePoint) const {
-  return static_cast<std::int64_t>(point) - upgradePoint >= 0;
-}
+bool PointPopUpManager::CanAffordUpgradeCost(int upgradePoint) const { return point >= upgradePoint; }
 
 void PointPopUpManager::AddMoneyButton() {
   vz::PlayerPrefs::SetInt(save_keys::kPoint, kDebugMoney);

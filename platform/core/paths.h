@@ -9,7 +9,7 @@ namespace vz::paths {
 // A resource root and what chose it, for --help and the log.
 struct AssetsRoot {
   std::filesystem::path dir;  // empty when no searched folder exists
-  std::string origin;         // "--assets", "VZ_ASSETS", "installed", "working directory", "source tree"
+  std::string origin;         // what chose it, as --help and the log say it ("--assets", "VZ_ASSETS", ...)
 };
 
 // The resource root: --assets, else $VZ_ASSETS, else the installed share folder beside

@@ -98,9 +98,7 @@ void Wallet(vz::RectTransform& canvas) {
   vz::Image& chip = ui::RoundedPanel("Wallet", canvas, {ui::kTopRight, {-30, -40}, size}, Color(0, 0, 0, 0.35f), 50);
   const float coinX = -size.x * 0.5f + kPad + kCoin * 0.5f;
   vz::Image& coin =
-      ui::Panel("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}}, Color::White());
-  coin.sprite = reward_art::Coin();
-  coin.raycastTarget = false;
+      ui::Picture("Point Icon", chip.rectTransform(), {ui::kCentre, {coinX, 0}, {kCoin, kCoin}}, reward_art::Coin());
   const float textLeft = kPad + kCoin + kGap, textWidth = size.x - textLeft - 2 * kPad;
   vz::Text& total = ui::Label("Points", chip.rectTransform(),
                               {ui::kCentre, {-size.x * 0.5f + textLeft + textWidth * 0.5f, 0}, {textWidth, 90}}, "$0",

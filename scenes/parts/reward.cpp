@@ -59,13 +59,6 @@ class RewardScreenCue : public vz::Component {
   }
 };
 
-vz::RectTransform& CoinIcon(const std::string& name, vz::RectTransform& parent, const ui::Place& place) {
-  vz::Image& coin = ui::Panel(name, parent, place, Color::White());
-  coin.sprite = reward_art::Coin();
-  coin.raycastTarget = false;
-  return coin.rectTransform();
-}
-
 void Header(vz::RectTransform& card, MenuManager& menu) {
   ui::Title("Title", card, {ui::kTop, {0, -30}, {900, 120}}, "YOUR REWARD", 90, kGold, kGoldDeep);
   ui::Label("Leaderboard Title", card, {ui::kTop, {0, -140}, {800, 56}}, "LEADERBOARD", 44, kInk);
@@ -76,7 +69,8 @@ void Header(vz::RectTransform& card, MenuManager& menu) {
 void Earnings(vz::RectTransform& card, MenuManager& menu) {
   vz::Image& chip =
       ui::RoundedPanel("Earned", card, {ui::kCentre, {-320, -170}, {270, 110}}, Color::FromBytes(255, 240, 200), 40);
-  menu.coinIconFirstPoint = &CoinIcon("Coin", chip.rectTransform(), {{0.0f, 0.5f}, {18, 0}, {72, 72}});
+  menu.coinIconFirstPoint =
+      &ui::Picture("Coin", chip.rectTransform(), {{0.0f, 0.5f}, {18, 0}, {72, 72}}, reward_art::Coin()).rectTransform();
   menu.pointText = &ui::Label("Points", chip.rectTransform(), {{1.0f, 0.5f}, {-20, 0}, {160, 100}}, "0", 58, kInk,
                               vz::TextAlignment::Right);
   vz::Image& total =
@@ -94,9 +88,7 @@ void Needle(vz::RectTransform& card, MenuManager& menu) {
   shape.borders = kZoneBorders;
   shape.colours = kZoneColours;
   vz::RectTransform& dial = ui::Rect("Dial", card, {ui::kCentre, {0, -395}, {10, 10}});
-  vz::Image& gauge = ui::Panel("Gauge", dial, {ui::kCentre, {0, 0}, {10, 10}}, Color::White());
-  gauge.sprite = reward_art::Gauge(shape);
-  gauge.raycastTarget = false;
+  vz::Image& gauge = ui::Picture("Gauge", dial, {ui::kCentre, {0, 0}, {10, 10}}, reward_art::Gauge(shape));
   gauge.SetNativeSize();
   gauge.rectTransform().set_pivot({0.5f, 0.0f});
   gauge.rectTransform().set_anchoredPosition({0.0f, -gauge.sprite->pivot.y * gauge.sprite->rect.height});
@@ -118,7 +110,7 @@ void Needle(vz::RectTransform& card, MenuManager& menu) {
   needle.rectTransform().set_anchoredPosition({0, 0});
   menu.needle = &needle.rectTransform();
   vz::RectTransform& reward = ui::Rect("Multiplied", card, {ui::kCentre, {0, -458}, {300, 90}});
-  CoinIcon("Coin", reward, {{0.0f, 0.5f}, {10, 0}, {64, 64}});
+  ui::Picture("Coin", reward, {{0.0f, 0.5f}, {10, 0}, {64, 64}}, reward_art::Coin());
   menu.pointADVtext =
       &ui::Label("Reward", reward, {{1.0f, 0.5f}, {0, 0}, {216, 90}}, "0", 64, kInk, vz::TextAlignment::Left);
 }

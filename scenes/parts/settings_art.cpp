@@ -19,17 +19,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Coverage 0..1 of a pixel centre, from x, y in pixels.
 using Shape = std::function<float(float x, float y)>;
 
+// White where the shape covers the pixel, so that the image's colour tints it.
 std::shared_ptr<vz::Sprite> Draw(int width, int height, const Shape& shape) {
-  std::vector<vz::Color32> pixels(static_cast<std::size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const float cover = std::clamp(shape(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
-      pixels[static_cast<std::size_t>(y * width + x)] = {255, 255, 255,
-                                                         static_cast<std::uint8_t>(std::lround(cover * 255))};
-    }
-  }
-  auto texture = std::make_shared<vz::Texture2D>(width, height, std::move(pixels));
-  return vz::Sprite::Create(texture);
+  return paint::Draw(width, height, [&](float x, float y) { return vz::Color(1, 1, 1, shape(x, y)); });
 }
 
 using paint::BoxDistance;

@@ -190,10 +190,8 @@ void NewTab(vz::RectTransform& panel, vz::GameObject& managers, vz::RectTransfor
   vz::Button& free = ui::RoundedButton("Get Free", panel, {ui::kBottom, {190, 40}, {340, 96}}, kGreen, "FREE $", 42);
   free.onClick.Add(&fresh, &NewPanelManager::freeMoneyButton);
   fresh.getfreeButton = free.GetComponent<vz::RectTransform>();
-  vz::Image& coin =
-      ui::Panel("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}}, Color::White());
-  coin.sprite = reward_art::Coin();
-  coin.raycastTarget = false;
+  vz::Image& coin = ui::Picture("Coin", *free.GetComponent<vz::RectTransform>(), {{0.0f, 0.5f}, {18, 0}, {56, 56}},
+                                reward_art::Coin());
   fresh.moneyIconFirstPoint = &coin;
   fresh.moneyTargetIcon = &coinTarget;
 }
@@ -212,15 +210,11 @@ PopularPanelManager& PopularTab(vz::RectTransform& panel, vz::RectTransform& can
   popular.fillImagePanel = &shade.gameObject();
   popular.fillImagePoint = &ui::Rect("Picture Point", pop, {ui::kCentre, {0, 80}, {10, 10}}).transform();
   // The picture the pop-up copies: a wrapped gift in rays, which opens on the model.
-  vz::Image& picture = ui::Panel("Gift Picture", pop, {ui::kCentre, {0, 80}, {560, 560}}, Color::White());
-  picture.sprite = store_art::Rays();
-  picture.raycastTarget = false;
-  vz::Image& wrap = ui::Panel("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {320, 320}}, Color::White());
-  wrap.sprite = store_art::GiftBox();
-  wrap.raycastTarget = false;
-  vz::Image& inside = ui::Panel("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}}, Color::White());
-  inside.sprite = store_art::Portrait(kFigures[1][0].body, kFigures[1][0].belly);
-  inside.raycastTarget = false;
+  vz::Image& picture = ui::Picture("Gift Picture", pop, {ui::kCentre, {0, 80}, {560, 560}}, store_art::Rays());
+  vz::Image& wrap =
+      ui::Picture("Wrap", picture.rectTransform(), {ui::kCentre, {0, 0}, {320, 320}}, store_art::GiftBox());
+  vz::Image& inside = ui::Picture("Model", wrap.rectTransform(), {ui::kCentre, {0, 0}, {300, 300}},
+                                  store_art::Portrait(kFigures[1][0].body, kFigures[1][0].belly));
   inside.set_enabled(false);
   picture.gameObject().SetActive(false);
   popular.fillImage.emplace_back(&picture);
@@ -274,9 +268,7 @@ void BuildModelStore(vz::RectTransform& shopCanvas, vz::RectTransform& shopWindo
   ui::Title("Title", panel, {ui::kTop, {0, -60}, {900, 110}}, "CHARACTERS", 88, kGold, kGoldDeep);
   vz::Image& window = ui::RoundedPanel("Window", panel, {ui::kBottom, {0, 170}, {1000, 1000}}, kWindow, 60);
   vz::RectTransform& w = window.rectTransform();
-  vz::Image& coinTarget = ui::Panel("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, Color::White());
-  coinTarget.sprite = reward_art::Coin();
-  coinTarget.raycastTarget = false;
+  vz::Image& coinTarget = ui::Picture("Coin Target", panel, {ui::kTopLeft, {40, -60}, {80, 80}}, reward_art::Coin());
 
   vz::GameObject& managers = panel.gameObject();
   store.storePanel = &managers;

@@ -40,9 +40,7 @@ class FadeWithPicture : public vz::Component {
 };
 
 vz::Image& Hand(const char* name, vz::RectTransform& parent, const ui::Place& place) {
-  vz::Image& hand = ui::Panel(name, parent, place, Color::White());
-  hand.sprite = sprites::PointingHand();
-  hand.raycastTarget = false;
+  vz::Image& hand = ui::Picture(name, parent, place, sprites::PointingHand());
   return hand;
 }
 

@@ -26,6 +26,14 @@ vz::Image& Panel(const std::string& name, vz::RectTransform& parent, const Place
   return image;
 }
 
+vz::Image& Picture(const std::string& name, vz::RectTransform& parent, const Place& place,
+                   std::shared_ptr<vz::Sprite> sprite) {
+  vz::Image& image = Panel(name, parent, place, vz::Color::White());
+  image.sprite = std::move(sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
 vz::Image& FullScreenShade(const std::string& name, vz::RectTransform& parent, vz::Color color) {
   vz::Image& image = Fill(name, parent).gameObject().AddComponent<vz::Image>();
   image.color = color;

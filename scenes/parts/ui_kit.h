@@ -2,6 +2,7 @@
 // Small builders for the interface of the scenes: rectangles placed by anchor, panels,
 // labels, buttons and bars, in canvas units of the 1080 x 1920 reference screen.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/math/color.h"
@@ -33,6 +34,9 @@ vz::RectTransform& Rect(const std::string& name, vz::RectTransform& parent, cons
 vz::RectTransform& Fill(const std::string& name, vz::RectTransform& parent);
 
 vz::Image& Panel(const std::string& name, vz::RectTransform& parent, const Place& place, vz::Color color);
+// A picture that takes no pointer input: `sprite` in its own colours.
+vz::Image& Picture(const std::string& name, vz::RectTransform& parent, const Place& place,
+                   std::shared_ptr<vz::Sprite> sprite);
 vz::Image& FullScreenShade(const std::string& name, vz::RectTransform& parent, vz::Color color);
 vz::Text& Label(const std::string& name, vz::RectTransform& parent, const Place& place, const std::string& text,
                 float fontSize, vz::Color color = vz::Color::White(),

@@ -5,7 +5,6 @@
 // test, and steps the kit's frames.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/scenario.h"
+#include "tests/support/text.h"
 
 class GameTest : public test_support::EngineTest {
  protected:
@@ -27,18 +27,12 @@ class GameTest : public test_support::EngineTest {
   void SetUp() override {
     EngineFixture::SetUp();
     game = std::make_unique<scenario::Game>();
-    dataDir = game->dataDir();
   }
   void TearDown() override {
     game.reset();
     EngineFixture::TearDown();
   }
   std::string Events() { return game->Events(); }
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-  }
+  static int Count(const std::string& text, const std::string& what) { return test_support::Occurrences(text, what); }
   std::unique_ptr<scenario::Game> game;
-  std::filesystem::path dataDir;
 };

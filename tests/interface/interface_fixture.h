@@ -1,9 +1,9 @@
 #pragma once
 // A game scene's frame loop with a fresh preferences store in a temporary folder.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "gameplay/core/Globals.h"
@@ -19,6 +19,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "tests/support/game_state.h"
+#include "tests/support/temp_dir.h"
 
 namespace interface_test {
 
@@ -28,17 +29,10 @@ class SceneTest : public test_support::GameFixture<> {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-interface-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    vz::PlayerPrefs::Open(dir_ / "prefs.sqlite");
+    dir_.emplace("vz-interface");  // a fresh folder at each set-up, as suites set up again
+    vz::PlayerPrefs::Open(*dir_ / "prefs.sqlite");
     vz::input::Initialize();
     vz::Random::InitState(11);
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   // The interface's waits are counted in whole frames of real time here.
@@ -50,7 +44,7 @@ class SceneTest : public test_support::GameFixture<> {
   }
 
  private:
-  std::filesystem::path dir_;
+  std::optional<test_support::TempDir> dir_;
 };
 
 }  // namespace interface_test

@@ -2,14 +2,11 @@
 // panel's own "give up" button. The loss is reported and the same level comes back.
 #include "gameplay/level/Builder.h"
 #include "tests/scenario/play.h"
+#include "tests/support/text.h"
 
 namespace {
 
-int Occurrences(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
+using test_support::Occurrences;
 
 TEST(ScenarioLoss, GivingUpOnTheOutOfThrowsPanelLosesTheLevelAndBuildsItAgain) {
   scenario::Game game;

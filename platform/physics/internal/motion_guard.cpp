@@ -26,15 +26,13 @@ std::optional<Vector3> Admit(const Vector3& motion, float limit, const GameObjec
     ReportOnce(body, what, " that is not a finite number; ignored");
     return std::nullopt;
   }
-  // Measured on the vector scaled to its largest component, whose square cannot overflow.
-  const float largest = std::max({std::fabs(motion.x), std::fabs(motion.y), std::fabs(motion.z)});
-  if (!(largest > 0.0f)) return motion;
-  const Vector3 unit = motion / largest;
-  if (!(largest * glm::length(unit) > limit)) return motion;
+  // Measured in double, whose square of any finite float cannot overflow.
+  const double length = glm::length(glm::dvec3(motion));
+  if (!(length > limit)) return motion;
   ReportOnce(
       body, what,
       " that would send it faster than " + std::to_string(static_cast<int>(kMaxSpeed)) + " m/s; cut to that speed");
-  return unit * (limit / glm::length(unit));
+  return motion * static_cast<float>(limit / length);
 }
 
 std::optional<Quaternion> AdmitRotation(const Quaternion& rotation, const GameObject& body) {

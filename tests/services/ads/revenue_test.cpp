@@ -5,16 +5,13 @@
 #include "platform/core/game_object.h"
 #include "services/ads/RewardedAdUnit.h"
 #include "tests/services/ads/interstitial_fixture.h"
+#include "tests/support/text.h"
 
 namespace {
 
 using vz::ads::AdService;
 
-int Occurrences(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
+using test_support::Occurrences;
 
 class RevenueTest : public ads_test::InterstitialRun {
  protected:
