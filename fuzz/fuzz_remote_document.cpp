@@ -1,5 +1,6 @@
 // The remote document and its values: the document is parsed into remote keys, and each
 // key's text is read as one JSON value into fields of every kind a settings group has.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!values) return 0;
   Group group;
   for (const auto& [key, raw] : *values) {
-    const vz::Json value = vz::Json::parse(raw == "True" ? "true" : (raw == "False" ? "false" : raw), nullptr, false);
-    if (value.is_discarded()) continue;
-    for (const auto& field : Group::Fields().fields()) field.set(group, value);
+    std::string problem;
+    const std::optional<vz::Json> value = vz::services::ParseRemoteValue(raw, problem);
+    if (!value) continue;
+    for (const auto& field : Group::Fields().fields()) field.set(group, *value);
     (void)Group::Fields().fields().front().get(group).dump();
   }
   (void)vz::TakeCapturedLog();

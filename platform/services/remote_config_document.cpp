@@ -4,6 +4,12 @@
 
 namespace vz::services {
 
+std::optional<Json> ParseRemoteValue(std::string raw, std::string& problem) {
+  if (raw == "True") raw = "true";
+  if (raw == "False") raw = "false";
+  return ParseJson(raw, problem);
+}
+
 std::string RawValueText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);

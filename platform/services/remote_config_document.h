@@ -17,6 +17,11 @@ using RemoteValues = std::map<std::string, std::string>;
 
 std::string RawValueText(const Json& value);
 
+// One raw value text read back as the JSON value a field takes; the service holds
+// booleans as the texts "True" and "False". nullopt, with `problem` set, when it is not
+// one JSON value.
+std::optional<Json> ParseRemoteValue(std::string raw, std::string& problem);
+
 // nullopt, with `error` set, when the text is not one JSON object.
 std::optional<RemoteValues> ParseRemoteDocument(std::string_view text, std::string& error);
 

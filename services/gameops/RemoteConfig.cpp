@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
+#include "platform/services/remote_config_document.h"
 #include "platform/services/remote_config_service.h"
 #include "services/analytics/JsonText.h"
 #include "services/gameops/RemoteConfigTracker.h"
@@ -25,16 +25,9 @@ void LogFetchOutcome(const FetchResult& result) {
   }
 }
 
-// The service holds booleans as the texts "True" and "False".
-std::string AsJsonText(std::string raw) {
-  if (raw == "True") return "true";
-  if (raw == "False") return "false";
-  return raw;
-}
-
 void ApplyRemoteValue(VariableGroup& v, const std::string& key, std::string_view field, std::string raw) {
   std::string problem;
-  const std::optional<vz::Json> value = vz::ParseJson(AsJsonText(std::move(raw)), problem);
+  const std::optional<vz::Json> value = vz::services::ParseRemoteValue(std::move(raw), problem);
   if (!value) {
     vz::LogError("Remote config: the value of \"" + key + "\" is not one JSON value (" + problem + "); skipped");
     return;
