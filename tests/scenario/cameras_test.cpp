@@ -10,7 +10,7 @@ namespace {
 TEST(ScenarioCameras, TheBuildingStaysOnScreenWhereverTheThrowsGoAndTheHammerShowsAtRest) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   int frames = 0, withoutBuilding = 0, stillHammerOffScreen = 0;
   auto watch = [&] {
     ++frames;

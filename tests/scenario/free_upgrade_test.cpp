@@ -24,7 +24,7 @@ TEST(ScenarioFreeUpgrade, EachCardsBadgeShowsItsAdvertisementAndTheRewardRaisesI
   for (const auto& track : tracks) {
     SCOPED_TRACE(track.card);
     // A lost level brings the start panel back with every card too dear for the wallet.
-    ASSERT_TRUE(scenario_play::StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     ASSERT_TRUE(scenario_play::LoseTheLevel(game));
     ASSERT_TRUE(game.WaitForLevel());
     game.RealSeconds(0.5f);  // the rewarded advertisement loads

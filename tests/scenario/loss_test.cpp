@@ -11,7 +11,7 @@ using test_support::Occurrences;
 TEST(ScenarioLoss, GivingUpOnTheOutOfThrowsPanelLosesTheLevelAndBuildsItAgain) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   ASSERT_TRUE(scenario_play::LoseTheLevel(game));
   game.Frames(1);
   const std::string events = game.Events();

@@ -1,7 +1,7 @@
 #pragma once
-// A player's moves in the real game scene, on the scenario kit: the start tap, an aim
-// and a throw with the pointer at screen points, a throw that hits nothing, and a level
-// lost by using up its throws and giving up; and what the suites look at in the scene
+// A player's moves in the real game scene, on the scenario kit: an aim and a throw with
+// the pointer at screen points, a throw that hits nothing, and a level lost by using up
+// its throws and giving up; and what the suites look at in the scene
 // (the hammer, the hero's pelvis, the standing bricks, what the main camera shows).
 #include <gtest/gtest.h>
 
@@ -25,13 +25,6 @@ namespace scenario_play {
 inline constexpr const char* kGiveUp = "Out Of Stamina Panel/No Thanks";
 
 inline VarovazuMovement* Movement(const scenario::Game& game) { return game.Get<VarovazuMovement>(); }
-
-// The tap on the start panel; pointer input reaches the throw a frame after the start.
-inline bool StartLevel(scenario::Game& game) {
-  if (!game.Click("Start Panel")) return false;
-  game.Frames(2);
-  return true;
-}
 
 // Where a press starts an aim: below the middle of the screen, clear of the interface.
 inline vz::Vector2 AimStart(const scenario::Game& game) {

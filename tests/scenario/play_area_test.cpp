@@ -28,7 +28,7 @@ float InnerFace(scenario::Game& game, const Side& side) {
 TEST(ScenarioPlayArea, AHammerAgainstEitherSideWallBringsTheHeroThereAndTurnsHimBackTheSameWay) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   scenario_play::Throw(game, {0, 1});  // up at the building: the hammer comes down loose
   ASSERT_TRUE(scenario_play::UntilAtRest(game));
   const float building = scenario_play::MiddleOfStandingBricks().x;
@@ -65,7 +65,7 @@ vz::Bounds BoundsOf(scenario::Game& game, const char* name) {
 TEST(ScenarioPlayArea, TheHardestThrowEveryWayStaysInsideTheBoundsWithTheHero) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   const float left = BoundsOf(game, "Left Wall").max().x, right = BoundsOf(game, "Right Wall").min().x;
   const float floor = BoundsOf(game, "Floor").max().y, ceiling = BoundsOf(game, "Ceiling").min().y;
   ASSERT_LT(left, right);
@@ -94,7 +94,7 @@ TEST(ScenarioPlayArea, TheHardestThrowEveryWayStaysInsideTheBoundsWithTheHero) {
 TEST(ScenarioPlayArea, AThrowDownAtTheFloorEndsThereAndTheHammerFalls) {
   scenario::Game game;
   ASSERT_TRUE(game.WaitForLevel());
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   // High up beside the platform, clear of the building: the floor is all it can meet.
   const float left = BoundsOf(game, "Left Wall").max().x;
   scenario_play::PutHammerHead(game, {left + 2.0f, 8.0f, 0});
@@ -114,7 +114,7 @@ TEST(ScenarioPlayArea, TheLightningWaitsForTheHerosFirstRealFall) {
   auto struck = [&] { return copy->isFirst || copy->ligthningParticle->activeSelf(); };
   game.RealSeconds(1.0f);
   EXPECT_FALSE(struck()) << "lightning while the hero stands at the start";
-  ASSERT_TRUE(scenario_play::StartLevel(game));
+  ASSERT_TRUE(game.StartLevel());
   scenario_play::Aim(game, {1, 0.2f});
   game.RealSeconds(1.0f);
   EXPECT_FALSE(struck()) << "lightning while the hero aims his first throw";

@@ -97,7 +97,7 @@ TEST(ScenarioSurfaces, TheDustStopsOnEverySurfaceAHammerCanRestOn) {
   for (int level : levels) {
     SCOPED_TRACE("level index " + std::to_string(level));
     ASSERT_TRUE(OnLevel(game, level));
-    ASSERT_TRUE(scenario_play::StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     scenario_play::Throw(game, {0.3f, 1});
     ASSERT_TRUE(scenario_play::UntilAtRest(game));
     std::vector<Surface> surfaces;
